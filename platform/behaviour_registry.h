@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/behaviour_table.h"
+#include "platform/working_variables.h"
+
+namespace qv {
+
+// The behaviours of one run of the game, by id. The engine owns it, start-up fills it, and it holds every working
+// variable, so a new registry is a fresh start.
+class BehaviourRegistry {
+ public:
+  BehaviourRegistry() = default;
+  BehaviourRegistry(const BehaviourRegistry&) = delete;
+  BehaviourRegistry& operator=(const BehaviourRegistry&) = delete;
+
+  std::string currentId;  // whose definition start-up is running
+  WorkingVariables libraryWorking;
+
+  // An empty table under the current id.
+  BehaviourTable& CreateTable();
+
+  // Null for an unknown id. A table stays where it is for as long as the registry lives.
+  BehaviourTable* Find(std::string_view pId);
+
+ private:
+  std::map<std::string, BehaviourTable, std::less<>> tables_;
+};
+
+}  // namespace qv

@@ -1,0 +1,89 @@
+#include "platform/custom_data.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+namespace qv {
+
+constinit const CustomData::Values CustomData::kNothing{};
+
+CustomData::CustomData() = default;
+CustomData::~CustomData() = default;
+
+CustomData::CustomData(const CustomData& pOther) : table_(pOther.table_.size()) {
+  for (const auto& entry : pOther.table_) {
+    if (entry) FindOrAdd(entry->key) = entry->values;
+  }
+}
+
+CustomData::CustomData(CustomData&& pOther) noexcept
+    : table_(std::exchange(pOther.table_, {})), size_(std::exchange(pOther.size_, 0)) {}
+
+CustomData& CustomData::operator=(const CustomData& pOther) {
+  *this = CustomData(pOther);
+  return *this;
+}
+
+CustomData& CustomData::operator=(CustomData&& pOther) noexcept {
+  table_ = std::exchange(pOther.table_, {});
+  size_ = std::exchange(pOther.size_, 0);
+  return *this;
+}
+
+const std::string& CustomData::String(const Key& pKey) const {
+  static const std::string kEmpty;
+  const auto& string = Find(pKey).string;
+  return string ? *string : kEmpty;
+}
+
+std::string_view CustomData::StringOr(const Key& pKey, std::string_view pFallback) const {
+  const auto& string = Find(pKey).string;
+  return string ? std::string_view(*string) : pFallback;
+}
+
+void CustomData::Set(const Key& pKey, std::string_view pValue) { FindOrAdd(pKey).string = std::string(pValue); }
+
+int CustomData::Add(const Key& pKey, int pAmount) {
+  using Limits = std::numeric_limits<int>;
+  auto& integer = FindOrAdd(pKey).integer;
+  const std::int64_t sum = std::int64_t{integer.value_or(0)} + pAmount;
+  return integer.emplace(static_cast<int>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max())));
+}
+
+std::vector<CustomData::Item> CustomData::Items() const {
+  std::vector<const Entry*> entries;
+  for (const auto& entry : table_) {
+    if (entry) entries.push_back(entry.get());
+  }
+  std::sort(entries.begin(), entries.end(), [](const Entry* pA, const Entry* pB) { return pA->text < pB->text; });
+
+  std::vector<Item> items;
+  items.reserve(entries.size());
+  for (const Entry* entry : entries) items.push_back({entry->text, entry->values});
+  return items;
+}
+
+CustomData::Values& CustomData::FindOrAdd(const Key& pKey) {
+  if (!table_.empty()) {
+    if (const auto& entry = table_[PlaceOf(pKey)]) return entry->values;
+  }
+  if ((size_ + 1) * 4 > table_.size()) Grow();
+  auto& entry = table_[PlaceOf(pKey)];
+  entry = std::make_unique<Entry>(pKey.Text());
+  ++size_;
+  return entry->values;
+}
+
+void CustomData::Grow() {
+  auto entries = std::exchange(table_, {});
+  table_.resize(std::max<std::size_t>(32, entries.size() * 2));
+  for (auto& entry : entries) {
+    if (!entry) continue;
+    const std::size_t place = PlaceOf(entry->key);
+    table_[place] = std::move(entry);
+  }
+}
+
+}  // namespace qv
