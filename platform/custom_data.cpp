@@ -52,6 +52,11 @@ int CustomData::Add(const Key& pKey, int pAmount) {
   return integer.emplace(static_cast<int>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max())));
 }
 
+unsigned CustomData::BoolWrites(const Key& pKey) const {
+  const Entry* entry = table_.empty() ? nullptr : table_[PlaceOf(pKey)].get();
+  return entry != nullptr ? entry->booleanWrites : 0;
+}
+
 std::vector<CustomData::Item> CustomData::Items() const {
   std::vector<const Entry*> entries;
   for (const auto& entry : table_) {
@@ -65,15 +70,15 @@ std::vector<CustomData::Item> CustomData::Items() const {
   return items;
 }
 
-CustomData::Values& CustomData::FindOrAdd(const Key& pKey) {
+CustomData::Entry& CustomData::EntryOf(const Key& pKey) {
   if (!table_.empty()) {
-    if (const auto& entry = table_[PlaceOf(pKey)]) return entry->values;
+    if (const auto& entry = table_[PlaceOf(pKey)]) return *entry;
   }
   if ((size_ + 1) * 4 > table_.size()) Grow();
   auto& entry = table_[PlaceOf(pKey)];
   entry = std::make_unique<Entry>(pKey.Text());
   ++size_;
-  return entry->values;
+  return *entry;
 }
 
 void CustomData::Grow() {

@@ -47,7 +47,11 @@ class CustomData {
   bool HasInt(const Key& pKey) const { return Find(pKey).integer.has_value(); }
   bool HasString(const Key& pKey) const { return Find(pKey).string.has_value(); }
 
-  void Set(const Key& pKey, bool pValue) { FindOrAdd(pKey).boolean = pValue; }
+  void Set(const Key& pKey, bool pValue) {
+    Entry& entry = EntryOf(pKey);
+    entry.values.boolean = pValue;
+    ++entry.booleanWrites;
+  }
   void Set(const Key& pKey, int pValue) { FindOrAdd(pKey).integer = pValue; }
   void Set(const Key& pKey, double pValue) { FindOrAdd(pKey).real = pValue; }
   void Set(const Key& pKey, std::string_view pValue);
@@ -55,6 +59,9 @@ class CustomData {
 
   // Adds to the integer under the key and gives the sum, which stops at the limits of an int.
   int Add(const Key& pKey, int pAmount);
+
+  // Changes with every write of the boolean, also of the value that it has. A copy of the store counts anew.
+  unsigned BoolWrites(const Key& pKey) const;
 
   // Everything that is stored, in the order of the keys.
   std::vector<Item> Items() const;
@@ -68,6 +75,7 @@ class CustomData {
     std::string text;
     Key key;
     Values values;
+    unsigned booleanWrites = 0;
   };
 
   static const Values kNothing;
@@ -85,7 +93,8 @@ class CustomData {
     return entry != nullptr ? entry->values : kNothing;
   }
 
-  Values& FindOrAdd(const Key& pKey);
+  Entry& EntryOf(const Key& pKey);
+  Values& FindOrAdd(const Key& pKey) { return EntryOf(pKey).values; }
   void Grow();
 
   // Open addressing over a power of two of places, at most a quarter of them taken. Entries never move.

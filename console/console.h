@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "console/memory.h"
+#include "console/words.h"
+#include "host/game.h"
+#include "host/player.h"
+
+namespace qv::console {
+
+struct ConsoleOptions {
+  host::GameOptions game = {};
+  int stage = 0;
+  bool detail = false;  // events come with all their arguments
+};
+
+// A game and its player, driven by lines of text. See docs/console.md.
+class Console {
+ public:
+  // Starts up and enters the stage.
+  Console(Catalogue pCatalogue, host::StageLibrary& pLibrary, const ConsoleOptions& pOptions, Observer pObserver = {});
+
+  // Carries out one line and gives its answer, which is "" for most. Throws an Error when it cannot be done.
+  std::string Execute(std::string_view pLine);
+
+  // What `save` and `load` do, without the file.
+  std::string Save();
+  void Load(std::string_view pBytes);
+  // Quits, starts up anew and loads.
+  void RestartAndLoad(std::string_view pBytes);
+
+  host::Game& Game() const { return *game_; }
+  host::Stage& Stage() const { return game_->CurrentStage(); }
+  host::Player& Player() const { return *player_; }
+  const Memory& Remembered() const { return memory_; }
+  bool WasClickTaken() const { return clickTaken_; }
+
+ private:
+  struct Target {
+    std::string_view name;
+    std::optional<int> polygon;
+  };
+
+  void StartUp();
+  void Dispatch(Words& pWords);
+  void BeginAction();
+
+  static Target ReadTarget(Words& pWords);
+  std::pair<host::LiveObject&, int> Resolve(const Target& pTarget) const;
+  void ClickOn(const Target& pTarget);
+  void PickUp(std::string_view pItem);
+  bool IsHolding(std::string_view pItem) const;
+  const host::LiveObject* FirstBusy() const;
+  void WaitForRest();
+  void WaitUntil(Words& pWords);
+
+  // The commands.
+  void Click(Words& pWords);
+  void Hold(Words& pWords);
+  void Use(Words& pWords);
+  void LetGo(Words& pWords);
+  void Hover(Words& pWords);
+  void Open(Words& pWords);
+  void Close(Words& pWords);
+  void Turn(Words& pWords);
+  void Wait(Words& pWords);
+  void Expect(Words& pWords);
+  void SaveFile(Words& pWords);
+  void LoadFile(Words& pWords);
+  void Reach(std::string_view pVerb, Words& pWords);
+
+  Catalogue catalogue_;
+  host::StageLibrary& library_;
+  ConsoleOptions options_;
+  Memory memory_;
+  std::unique_ptr<host::Game> game_;
+  std::unique_ptr<host::Player> player_;
+
+  std::string answer_;
+  bool clickTaken_ = false;
+  // A stack puts a piece of another name on the pointer, which goes on standing for the name that was asked for.
+  std::string pickedName_;
+  int pickedId_ = 0;
+};
+
+}  // namespace qv::console

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "host/behaviours.h"
+#include "host/event.h"
+#include "host/reporters.h"
+#include "host/silent_audio.h"
+#include "host/stage.h"
+#include "host/stage_library.h"
+#include "platform/game_context.h"
+
+namespace qv::host {
+
+struct GameOptions {
+  std::optional<int> slots = {};  // in place of each stage's own number
+  bool casual = false;
+  bool tablet = false;
+  bool phone = false;
+  std::uint32_t seed = 1;
+  bool oneStage = false;  // play ends with the stage, and the next one's data is not needed
+};
+
+// One run of the game, from its start-up on. Begin() or Load() must come before all else.
+class Game final : public GameContext {
+ public:
+  // Runs start-up.
+  Game(Catalogue pCatalogue, StageLibrary& pLibrary, const GameOptions& pOptions, EventSink& pEvents);
+
+  // Enters the stage's first level. Throws an Error when its data is missing or malformed.
+  void Begin(int pStage);
+  void Tick();
+  void DrawFrame();
+  // Ends a round of calls, as Stage::Settle() does, and serves a stage change.
+  void Settle();
+
+  std::string Save();
+  // Throws an Error, and then leaves the game as it was.
+  void Load(std::string_view pBytes);
+
+  // When play is over, the last stage stays as it was left.
+  Stage& CurrentStage() const { return *stage_; }
+  bool IsOver() const { return over_; }
+
+  EventSink& Events() const { return events_; }
+  BehaviourTable* TableOf(std::string_view pBehaviourId) { return behaviours_.TableOf(pBehaviourId); }
+  int NewObjectId() { return ++lastObjectId_; }
+
+  SilentAudio& Audio() override { return audio_; }
+  AchievementService& Achievements() override { return achievements_; }
+  const DataStore& Store() const override { return behaviours_; }
+  Log& Logger() override { return log_; }
+  CustomData& Profile() override { return profile_; }
+  std::optional<CellImage> FindImage(std::string_view pImageId) const override;
+  double FontAscent(std::string_view) const override { return 16; }
+  Vec2 ScreenSize() const override { return kScreenSize; }
+  Vec2 ResizeRatios() const override { return {1, 1}; }
+  bool IsTabletBuild() const override { return options_.tablet; }
+  std::string_view DeviceType() const override;
+  int Random(int pLeast, int pMost) override;
+  void PromptForRating() override { events_.Report(EventKind::kRequest, "rating prompt"); }
+
+ private:
+  std::unique_ptr<Stage> MakeStage(const StageData& pData);
+  void EnterStage(const StageData& pData, int pLevel);
+  void ChangeStage();
+
+  StageLibrary& library_;
+  GameOptions options_;
+  EventSink& events_;
+
+  ReportingLog log_{events_};
+  ReportingAchievements achievements_{events_};
+  SilentAudio audio_{events_};
+  Behaviours behaviours_;
+  CustomData profile_;
+  std::mt19937 random_;
+  mutable std::set<std::string, std::less<>> imageIds_;  // that images have been handed out with
+
+  std::unique_ptr<Stage> stage_;
+  int lastObjectId_ = 0;
+  bool over_ = false;
+};
+
+}  // namespace qv::host

@@ -1,0 +1,41 @@
+#include "host/hint_list.h"
+
+#include <algorithm>
+
+namespace qv::host {
+namespace {
+
+bool IsSame(const StoredHint::Target& pStored, const HintTarget& pTarget) {
+  return pStored.object == pTarget.object && pStored.polygon == pTarget.polygon;
+}
+
+StoredHint::Target Stored(const HintTarget& pTarget) { return {std::string(pTarget.object), pTarget.polygon}; }
+
+}  // namespace
+
+const StoredHint* HintList::Find(std::string_view pHintId) const {
+  const auto hint =
+      std::find_if(entries.begin(), entries.end(), [&](const StoredHint& pHint) { return pHint.id == pHintId; });
+  return hint != entries.end() ? &*hint : nullptr;
+}
+
+void HintList::Add(const Hint& pHint) {
+  const StoredHint* old = Find(pHint.id);
+  if (old != nullptr && old->level == pHint.level && IsSame(old->first, pHint.first) &&
+      IsSame(old->second, pHint.second)) {
+    return;
+  }
+
+  events_.Report(EventKind::kHint, pHint.id, "level {}, '{}' {}, '{}' {}", pHint.level, pHint.first.object,
+                 pHint.first.polygon, pHint.second.object, pHint.second.polygon);
+  StoredHint& hint = old != nullptr ? entries[old - entries.data()] : entries.emplace_back();
+  hint = {std::string(pHint.id), pHint.level, Stored(pHint.first), Stored(pHint.second)};
+}
+
+void HintList::Retire(std::string_view pHintId) {
+  if (std::erase_if(entries, [&](const StoredHint& pHint) { return pHint.id == pHintId; }) > 0) {
+    events_.Report(EventKind::kHintRetired, pHintId);
+  }
+}
+
+}  // namespace qv::host

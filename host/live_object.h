@@ -1,0 +1,46 @@
+#pragma once
+
+#include <utility>
+
+#include "host/cell_cycle.h"
+#include "host/stage_data.h"
+#include "host/timed_effect.h"
+#include "platform/level_object.h"
+
+namespace qv::host {
+
+// An object in play, with what only the engine knows of it.
+struct LiveObject {
+  static constexpr int kCarried = -1;
+
+  LiveObject(const ObjectData& pSource, LevelObjectFields pFields, int pLevel, BehaviourTable& pTable,
+             GameContext& pGame, StagePlay& pStage, const StageData& pStageData, EventSink& pEvents)
+      : source(pSource),
+        level(pFields.IsCarried() ? kCarried : pLevel),
+        effect(pSource.fields.name, pStageData, pEvents),
+        obj(std::move(pFields), pTable, pGame, pStage, effect) {}
+
+  const ObjectData& source;
+  const int level;
+  CellCycle cycle;
+  TimedEffect effect;
+  LevelObject obj;
+
+  // The engine's share of a tick.
+  void Advance() {
+    obj.opacity.Advance();
+    obj.position.Advance();
+    effect.Advance();
+    if (CellCycle::AppliesTo(obj)) cycle.Advance(obj);
+    if (obj.closeButton.delay > 0) --obj.closeButton.delay;
+    if (obj.tickCounter < kLargestNumber) ++obj.tickCounter;
+  }
+
+  // Whether something is under way that will end by itself.
+  bool IsBusy() const {
+    return obj.opacity.IsRunning() || obj.position.IsMoving() || effect.IsPlayingOut() || obj.closeButton.delay > 0 ||
+           CellCycle::IsInSinglePass(obj);
+  }
+};
+
+}  // namespace qv::host

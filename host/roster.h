@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "host/live_object.h"
+
+namespace qv::host {
+
+// The stage's objects in play. One that is done is found no more, but stays in the lists until they are refreshed.
+class Roster {
+ public:
+  // In the order in which they came into play.
+  const std::vector<std::unique_ptr<LiveObject>>& All() const { return all_; }
+  // The shown level's objects and then the carried ones. Only Refresh() changes it, so callbacks can run over it.
+  const std::vector<LiveObject*>& Present() const { return present_; }
+
+  int ShownLevel() const { return shownLevel_; }
+  bool IsPresent(const LiveObject& pLive) const {
+    return pLive.level == shownLevel_ || pLive.level == LiveObject::kCarried;
+  }
+
+  std::span<LiveObject* const> Named(std::string_view pName) const;
+
+  // Null when there is none. Of several with the name, the oldest that is present, or else the oldest.
+  LiveObject* Find(std::string_view pName) const;
+  LiveObject* Find(int pId) const;
+
+  LiveObject& Add(std::unique_ptr<LiveObject> pLive);
+  void Show(int pLevel);
+
+  bool NeedsRefresh() const;
+  // Destroys the objects that are done.
+  void Refresh();
+
+ private:
+  std::vector<std::unique_ptr<LiveObject>> all_;
+  std::vector<LiveObject*> present_;
+  std::unordered_map<std::string_view, std::vector<LiveObject*>> byName_;
+  int shownLevel_ = 0;
+  bool changed_ = false;
+};
+
+}  // namespace qv::host

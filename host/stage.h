@@ -1,0 +1,133 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "host/hint_list.h"
+#include "host/marker_list.h"
+#include "host/panel_stack.h"
+#include "host/roster.h"
+#include "host/saved_game.h"
+#include "host/screen.h"
+#include "host/slot_bar.h"
+#include "host/spawn_queue.h"
+#include "host/spot.h"
+#include "platform/invariant.h"
+#include "platform/stage_play.h"
+
+namespace qv::host {
+
+class Game;
+
+// One stage in play. It runs the callbacks, and serves what they ask for once they have returned.
+class Stage final : public StagePlay {
+ public:
+  // No callback runs yet. Throws an Error when the data names a behaviour that the game lacks.
+  Stage(Game& pGame, const StageData& pData);
+
+  const StageData& Data() const { return data_; }
+  const Roster& Objects() const { return roster_; }
+  int Ticks() const { return ticks_; }
+  bool IsMenuButtonVisible() const { return menuButtonVisible_; }
+  // Its last level has been left, for NextLevel() of the next stage.
+  bool IsComplete() const { return complete_; }
+
+
+  void Begin(int pLevel);
+  void Tick();
+  void Draw(Canvas& pCanvas);
+
+  // Runs code of the object's behaviour, and then its spawn requests.
+  template <class Callback>
+  void Call(LevelObject& pObj, Callback pCallback) {
+    if (!pObj.done) Guard(pObj, pCallback);
+    if (pObj.done) Forget(pObj);
+    if (!spawns_.empty()) ServeSpawns();
+  }
+  // Ends a round of calls: drops the objects that are done and serves a level switch.
+  void Settle();
+
+  void PointAt(Spot pSpot);
+  Spot Pointer() const { return pointer_; }
+
+  // Calls OnSave. The game adds its own share.
+  SavedGame Save();
+  // In place of Begin(). Throws an Error when the save does not fit the data; only Resume() runs callbacks.
+  void Restore(SavedGame pSaved);
+  void Resume();
+
+  SlotBar& Bar() override { return bar_; }
+  HintList& Hints() override { return hints_; }
+  MarkerList& Exits() override { return markers_; }
+  PanelStack& Panels() override { return panels_; }
+  qv::Messages& Messages() override { return messages_; }
+  FixedZoom& Zoom() override { return zoom_; }
+  LevelObject* FindObject(std::string_view pName) override;
+  void Spawn(const SpawnRequest& pRequest) override;
+  LevelObject* HeldObject() override { return held_; }
+  void Hold(LevelObject& pObj) override;
+  void ReleaseHeldObject() override;
+  bool IsPointerOver(const LevelObject& pObj) const override { return pointer_.objectId == pObj.id; }
+  int CurrentLevel() const override { return roster_.ShownLevel(); }
+  int NextLevel() const override { return nextLevel_; }
+  void SetNextLevel(int pLevel) override { nextLevel_ = pLevel; }
+  void CompleteLevel(bool pNextStage, int pTransition) override;
+  int ClockSeconds() const override { return ticks_ / kTicksPerSecond; }
+  void SetMenuButtonVisible(bool pVisible) override;
+
+ private:
+  static constexpr int kTicksPerSecond = 50;
+
+  enum class Switch { kNone, kLevel, kStage };
+  using Slot = void (*BehaviourTable::*)(LevelObject&);
+
+  // A failed invariant ends the callback and nothing more.
+  template <class Callback>
+  void Guard(LevelObject& pObj, Callback pCallback) {
+    try {
+      pCallback(pObj);
+    } catch (const FailedInvariant& failure) {
+      ReportFailure(pObj.name, failure.what());
+    }
+  }
+  void ReportFailure(std::string_view pWho, std::string_view pWhat);
+
+  void CallPresent(Slot pSlot);
+  void CallAll(Slot pSlot);
+  void AskCursor();
+
+  LiveObject& Add(const ObjectData& pSource, LevelObjectFields pFields, int pLevel);
+  LiveObject& Create(const ObjectData& pSource);
+  void ServeSpawns();
+  void Forget(const LevelObject& pObj);
+  void Refresh();
+
+  void ServeSwitch();
+  void Leave();
+  void Enter(int pLevel);
+
+  Game& game_;
+  const StageData& data_;
+  EventSink& events_;
+
+  Roster roster_;
+  SpawnQueue spawns_;
+  SlotBar bar_{data_.slots, spawns_, events_};
+  HintList hints_{events_};
+  MarkerList markers_{events_};
+  PanelStack panels_{data_, roster_, flags, events_};
+  ReportingMessages messages_{bar_, events_};
+  FixedZoom zoom_{events_};
+
+  std::set<int> visited_;
+  LevelObject* held_ = nullptr;
+  Spot pointer_;
+  int ticks_ = 0;
+  int nextLevel_ = 0;
+  Switch switch_ = Switch::kNone;
+  bool menuButtonVisible_ = true;
+  bool complete_ = false;
+};
+
+}  // namespace qv::host

@@ -1,0 +1,143 @@
+#include "host/stage_reader.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "host/error.h"
+#include "host/object_reader.h"
+#include "host/toml_values.h"
+
+namespace qv::host {
+namespace {
+
+toml::table Parse(const DataFile& pFile) {
+  try {
+    return toml::parse(pFile.text, pFile.name);
+  } catch (const toml::parse_error& error) {
+    Fail("{}:{}: {}", pFile.name, error.source().begin.line, error.description());
+  }
+}
+
+std::vector<const toml::table*> TablesUnder(const toml::table& pTable, std::string_view pKey) {
+  std::vector<const toml::table*> tables;
+  if (const toml::node* list = pTable.get(pKey)) {
+    for (const toml::node& element : AsArray(*list)) tables.push_back(&AsTable(element));
+  }
+  return tables;
+}
+
+int AsLevel(const toml::node& pNode) { return AsInt(pNode, 0); }
+int AsLength(const toml::node& pNode) { return AsInt(pNode, 1); }
+
+ImageData AsImage(const toml::node& pNode) {
+  if (pNode.is_boolean()) return {.exists = AsBool(pNode)};
+  AllowKeys(AsTable(pNode), {"size", "cells"});
+  ImageData image;
+  ReadImageShape(AsTable(pNode), image);
+  return image;
+}
+
+void ReadEnding(const toml::table& pTable, DialogData::Ending& pEnding) {
+  const auto append = [&](std::string_view pKey, std::vector<std::string>& pNames) {
+    if (const auto* node = pTable.get(pKey)) {
+      for (const std::string& name : AsStrings(*node)) pNames.push_back(name);
+    }
+  };
+  append("set", pEnding.ownerBooleans);
+  append("flags", pEnding.stageFlags);
+  if (const auto* node = pTable.get("call")) pEnding.operation = AsString(*node);
+}
+
+DialogData AsDialog(const toml::node& pNode) {
+  const toml::table& table = AsTable(pNode);
+  AllowKeys(table, {"set", "flags", "call", "options"});
+  DialogData dialog;
+  ReadEnding(table, dialog.end);
+  for (const toml::table* option : TablesUnder(table, "options")) {
+    AllowKeys(*option, {"id", "set", "flags", "call"});
+    DialogData::Ending ending = dialog.end;
+    const toml::node* id = option->get("id");
+    ending.option = id != nullptr ? AsString(*id) : std::to_string(dialog.options.size());
+    ReadEnding(*option, ending);
+    dialog.options.push_back(ending);
+  }
+  return dialog;
+}
+
+// Several files may declare the same id, as long as they agree.
+template <class Value>
+void ReadById(const toml::table& pFile, std::string_view pKey, Value (*pRead)(const toml::node&), ById<Value>& pAll) {
+  const toml::node* section = pFile.get(pKey);
+  if (section == nullptr) return;
+  for (const auto& [id, node] : AsTable(*section)) {
+    const Value value = pRead(node);
+    if (pAll.try_emplace(std::string(id.str()), value).first->second != value) {
+      Reject(node, fmt::format("{:?} is declared differently elsewhere", id.str()));
+    }
+  }
+}
+
+void ReadSettings(const toml::table& pFile, StageData& pStage) {
+  AllowKeys(pFile, {"first_level", "slots", "level", "flags", "object", "spawn", "template", "dialogs", "books",
+                    "effects", "images"});
+  if (const auto* node = pFile.get("first_level")) pStage.firstLevel = AsLevel(*node);
+  if (const auto* node = pFile.get("slots")) pStage.slots = AsInt(*node, 0);
+  if (const auto* node = pFile.get("flags")) ReadCustomData(*node, pStage.flags);
+  if (const auto* node = pFile.get("level")) {
+    if (!pStage.levels.insert(AsLevel(*node)).second) Reject(*node, "another file holds this level");
+  }
+  ReadById(pFile, "dialogs", AsDialog, pStage.dialogs);
+  ReadById(pFile, "books", AsLength, pStage.bookPages);
+  ReadById(pFile, "effects", AsLength, pStage.effectLengths);
+  ReadById(pFile, "images", AsImage, pStage.images);
+}
+
+void ReadObjects(const toml::table& pFile, std::span<const toml::table* const> pModels, StageData& pStage) {
+  for (const toml::table* table : TablesUnder(pFile, "object")) {
+    ObjectData& object = pStage.objects.emplace_back(ReadObject(*table, pModels, pStage.images));
+    const toml::node* level = table->contains("level") ? table->get("level") : pFile.get("level");
+    object.level = level != nullptr ? AsLevel(*level) : 0;
+    pStage.levels.insert(*object.level);
+  }
+  for (const toml::table* table : TablesUnder(pFile, "spawn")) {
+    ObjectData object = ReadObject(*table, pModels, pStage.images);
+    if (const ObjectData* other = pStage.FindSpawnable(object.fields.name); other != nullptr && !other->level) {
+      Reject(*table, fmt::format("{:?} can already be spawned from {}", object.fields.name, other->where));
+    }
+    pStage.objects.push_back(std::move(object));
+  }
+}
+
+void CheckCovers(const StageData& pStage) {
+  for (const ObjectData& object : pStage.objects) {
+    for (const Cover& cover : object.covers) {
+      if (pStage.FindSpawnable(cover.object) == nullptr) {
+        Fail("{}: there is no object {:?} to cover", object.where, cover.object);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+StageData ReadStage(int pNumber, std::span<const DataFile> pFiles) {
+  StageData stage;
+  stage.number = pNumber;
+
+  std::vector<toml::table> files;
+  for (const DataFile& file : pFiles) files.push_back(Parse(file));
+
+  std::vector<const toml::table*> models;
+  for (const toml::table& file : files) {
+    ReadSettings(file, stage);
+    for (const std::string_view kind : {"template", "object", "spawn"}) {
+      for (const toml::table* table : TablesUnder(file, kind)) models.push_back(table);
+    }
+  }
+  for (const toml::table& file : files) ReadObjects(file, models, stage);
+  CheckCovers(stage);
+  return stage;
+}
+
+}  // namespace qv::host
