@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "behaviours/common/info.h"
 #include "platform/invariant.h"
 
 namespace qv {
@@ -19,7 +20,7 @@ void StartUp(DataStore& pStore, Log& pLog, BehaviourRegistry& pRegistry) {
   pLog.Write("Start-up complete\n");
 }
 
-void DefineCommon(BehaviourRegistry&, const DataStore&) {}
+void DefineCommon(BehaviourRegistry& pRegistry, const DataStore& pStore) { cm::LoadAnswers(pRegistry, pStore); }
 
 // The timing constants are fixed when the library is compiled, so nothing is left to do at start-up.
 void DefineGlobals(BehaviourRegistry&, const DataStore&) {}

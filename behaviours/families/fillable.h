@@ -1,0 +1,12 @@
+#pragma once
+
+// A carried container. Whatever it is used on first asks whether it is full, and then calls its OnUse; the container
+// tells its source from its consumers by that object's name.
+
+#include "behaviours/common/common.h"
+
+namespace qv::op {
+
+inline constexpr Operation<bool(LevelObject&)> IsFilled{"IsFilled"};
+
+}  // namespace qv::op

@@ -1,0 +1,27 @@
+#pragma once
+
+// Carried objects of one name that share a slot. The first to arrive owns it and keeps the "StackCount"; later ones
+// merge into it. From a stack of two or more the player takes a piece, the object named by "CloneObject".
+
+#include "behaviours/common/common.h"
+
+namespace qv::stack {
+
+// carried::Setup, then the callbacks and operations below: the owner of a stack.
+void Setup(BehaviourTable& pTable);
+
+void OnInit(LevelObject& pObj);
+void OnUpdate(LevelObject& pObj);
+void OnUse(LevelObject& pObj, LevelObject* pActingObj);
+CursorInfo GetCursorInfo(LevelObject& pObj, int pPolyNum, std::string_view pName);
+
+// The bare click: picks up a piece, or the owner itself when it is the last.
+void TakeOne(LevelObject& pObj);
+
+void IncrementStackCount(LevelObject& pOwner);
+
+// Counts the merges under way, and allows pickup only once the last of them has arrived. Otherwise the stack could be
+// used up while a newcomer is still flying to it.
+void AllowPickup(LevelObject& pOwner, bool pAllow);
+
+}  // namespace qv::stack

@@ -1,0 +1,32 @@
+// A way to another level that is always open.
+
+#include "behaviours/common/common.h"
+#include "behaviours/families/door.h"
+
+namespace qv::gen_door_already_open {
+namespace {
+
+void GoThrough(LevelObject& pObj) {
+  door::WalkThrough(pObj);
+  PlayOwnSample(pObj, "MovementSound");
+}
+
+CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view pName) {
+  return CursorIf(pName.empty(), pObj.data.StringOr("CursorId", "CURSOR_POINTER"));
+}
+
+ParticleSystemInfo GetParticleSystemInfo(LevelObject& pObj, int, std::string_view pName) {
+  return HoverSparkle(pName.empty() && pObj.data.Bool("ShowSparkles"));
+}
+
+}  // namespace
+
+void Define(BehaviourTable& pTable) {
+  cm::SetupTable(pTable);
+  pTable.OnInit = EnterState<0>;
+  pTable.OnClick = OnBareClick<GoThrough>;
+  pTable.GetCursorInfo = GetCursorInfo;
+  pTable.GetParticleSystemInfo = GetParticleSystemInfo;
+}
+
+}  // namespace qv::gen_door_already_open
