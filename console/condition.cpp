@@ -234,7 +234,8 @@ class ConditionReader {
     const std::string_view name = words_.Take("an object");
     const std::string_view id = OptionalWord();
     return OfObject(
-        name, [=](const LiveObject& pLive) { return id.empty() ? pLive.effect.IsRunning() : pLive.effect.SystemId() == id; },
+        name,
+        [=](const LiveObject& pLive) { return id.empty() ? pLive.effect.IsRunning() : pLive.effect.SystemId() == id; },
         [](const LiveObject& pLive) { return fmt::format("effect: {:?}", pLive.effect.SystemId()); });
   }
 
@@ -257,7 +258,8 @@ Condition ReadCondition(Words& pWords, host::Game& pGame, const Memory& pMemory)
     }
     return nullptr;
   };
-  return {[=] { return firstFalse() == nullptr; }, [=] { return firstFalse() != nullptr ? firstFalse()->actual() : ""; }};
+  return {[=] { return firstFalse() == nullptr; },
+          [=] { return firstFalse() != nullptr ? firstFalse()->actual() : ""; }};
 }
 
 }  // namespace qv::console

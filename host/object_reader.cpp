@@ -72,10 +72,10 @@ std::vector<Cover> AsCovers(const toml::node& pNode) {
 }
 
 void ReadFields(const toml::table& pTable, ObjectData& pObject) {
-  AllowKeys(pTable, {"name",     "like",  "level",    "behaviour",    "type",           "polygons",
-                     "on",       "off",   "covers",   "image",        "big_image",      "cells",
-                     "size",     "draw",  "state",    "cell",         "depth",          "opacity",
-                     "position", "data",  "aliases",  "big_position", "frame_position", "restless"});
+  AllowKeys(pTable, {"name",     "like", "level",   "behaviour",    "type",           "polygons",
+                     "on",       "off",  "covers",  "image",        "big_image",      "cells",
+                     "size",     "draw", "state",   "cell",         "depth",          "opacity",
+                     "position", "data", "aliases", "big_position", "frame_position", "restless"});
 
   LevelObjectFields& fields = pObject.fields;
   if (const auto* node = pTable.get("behaviour")) fields.behaviourId = AsString(*node);

@@ -33,7 +33,6 @@ class Stage final : public StagePlay {
   // Its last level has been left, for NextLevel() of the next stage.
   bool IsComplete() const { return complete_; }
 
-
   void Begin(int pLevel);
   void Tick();
   void Draw(Canvas& pCanvas);

@@ -84,7 +84,8 @@ void Scene::Start(host::StageLibrary& pLibrary, int pStage, const SceneOptions& 
 void Scene::Note(const host::Event& pEvent) {
   const auto& [kind, subject, detail] = pEvent;
   if (kind == EventKind::kFailure) failures_.emplace_back(subject);
-  const bool isStartUp = kind == EventKind::kLog && (subject.starts_with("Executing:") || subject.starts_with("Start-up"));
+  const bool isStartUp =
+      kind == EventKind::kLog && (subject.starts_with("Executing:") || subject.starts_with("Start-up"));
   if (kind != EventKind::kDraw && !isStartUp) events_.push_back({kind, std::string(subject), Describe(pEvent)});
 }
 
