@@ -6,6 +6,14 @@
 #include "behaviours/families/carried_item.h"
 
 namespace qv::stack {
+namespace {
+
+void ChangeCount(LevelObject& pOwner, int pAmount) {
+  pOwner.data.Add("StackCount", pAmount);
+  pOwner.Game().Logger().Write("Inc: [" + pOwner.name + "], [" + std::to_string(pOwner.id) + "]\n");
+}
+
+}  // namespace
 
 void Setup(BehaviourTable& pTable) {
   carried::Setup(pTable);
@@ -43,7 +51,9 @@ CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view pName) {
 
 void TakeOne(LevelObject& pObj) {
   if (pObj.position.IsMoving() || !pObj.data.Bool("AllowPickup")) return;
-  if (pObj.data.Int("StackCount") > 1) {
+  const int count = pObj.data.Int("StackCount");
+  Require(count > 0, "a stack's count is not above 0");
+  if (count > 1) {
     cm::SpawnObjectNoCheck(pObj, 0, pObj.position.Current(), "CloneObject");
     pObj.data.Add("StackCount", -1);
   } else {
@@ -52,10 +62,9 @@ void TakeOne(LevelObject& pObj) {
   PlaySample(pObj, "QvSFX_gen_ObjectPickup");
 }
 
-void IncrementStackCount(LevelObject& pOwner) {
-  pOwner.data.Add("StackCount", 1);
-  pOwner.Game().Logger().Write("Inc: [" + pOwner.name + "], [" + std::to_string(pOwner.id) + "]\n");
-}
+void IncrementStackCount(LevelObject& pOwner) { ChangeCount(pOwner, 1); }
+
+void DecrementStackCount(LevelObject& pOwner) { ChangeCount(pOwner, -1); }
 
 void AllowPickup(LevelObject& pOwner, bool pAllow) {
   const int underWay = std::max(pOwner.data.Add("MergesUnderWay", pAllow ? -1 : 1), 0);

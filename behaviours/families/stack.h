@@ -5,6 +5,12 @@
 
 #include "behaviours/common/common.h"
 
+namespace qv::op {
+
+inline constexpr Operation<void(LevelObject&)> DecrementStackCount{"DecrementStackCount"};
+
+}  // namespace qv::op
+
 namespace qv::stack {
 
 // carried::Setup, then the callbacks and operations below: the owner of a stack.
@@ -19,6 +25,7 @@ CursorInfo GetCursorInfo(LevelObject& pObj, int pPolyNum, std::string_view pName
 void TakeOne(LevelObject& pObj);
 
 void IncrementStackCount(LevelObject& pOwner);
+void DecrementStackCount(LevelObject& pOwner);
 
 // Counts the merges under way, and allows pickup only once the last of them has arrived. Otherwise the stack could be
 // used up while a newcomer is still flying to it.
