@@ -1,0 +1,198 @@
+#include "tests/support/stage_tests.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <random>
+#include <string>
+
+#include <unistd.h>
+
+#include "behaviours/catalogue.h"
+#include "console/script.h"
+#include "host/error.h"
+#include "tests/support/random_player.h"
+#include "tests/support/scene.h"
+
+namespace qv {
+namespace {
+
+using console::Console;
+using console::Script;
+using console::Words;
+using host::GameOptions;
+
+std::string CommandLine(int pStage, const GameOptions& pOptions) {
+  return fmt::format("scripts/play --stage {} --seed {}{}{}{}{}", pStage, pOptions.seed,
+                     pOptions.slots ? fmt::format(" --slots {}", *pOptions.slots) : "",
+                     pOptions.casual ? " --casual" : "", pOptions.tablet ? " --tablet" : "",
+                     pOptions.phone ? " --phone" : "");
+}
+
+Console StartAlone(int pStage, GameOptions pOptions) {
+  pOptions.oneStage = true;
+  return {BehaviourCatalogue(), GameData(), {pOptions, pStage}};
+}
+
+void CheckInvariants(const Console& pConsole) {
+  const auto& failures = pConsole.Remembered().failures;
+  if (!failures.empty()) host::Fail("failed invariant: {}", failures.front());
+}
+
+// Every missing alias names this flag, so objects that have nothing to do with each other would meet in it.
+void CheckNamelessFlag(const Console& pConsole) {
+  const CustomData& flags = pConsole.Stage().flags;
+  if (flags.HasBool("") || flags.HasInt("") || flags.HasString("") || flags.Float("") != 0) {
+    host::Fail("the flag \"\" has been written, so an object lacks an alias");
+  }
+}
+
+void PlayWalkthrough(int pStage, const GameOptions& pOptions,
+                     const std::function<void(Console&, const std::string&)>& pBeforeLine = {}) {
+  const Script script = console::ReadWalkthrough(GameData(), pStage);
+  Console console = StartAlone(pStage, pOptions);
+  for (std::size_t index = 0; index < script.lines.size(); ++index) {
+    const std::string& line = script.lines[index];
+    try {
+      if (pBeforeLine) pBeforeLine(console, line);
+      console.Execute(line);
+      CheckInvariants(console);
+      CheckNamelessFlag(console);
+    } catch (const host::Error& error) {
+      FAIL() << fmt::format("{}:{}: {}\n{}\nin {}", script.name, index + 1, line, error.what(),
+                            CommandLine(pStage, pOptions));
+    }
+  }
+  EXPECT_TRUE(console.Game().IsOver()) << script.name << " does not complete the stage";
+}
+
+void ReloadIfAllowed(Console& pConsole, bool pFreshStartUp) {
+  pConsole.Player().GetReady();
+  if (pConsole.Game().IsOver() || pConsole.Stage().Panels().Top() != nullptr) return;
+  const std::string bytes = pConsole.Save();
+  if (pFreshStartUp) {
+    pConsole.RestartAndLoad(bytes);
+  } else {
+    pConsole.Load(bytes);
+  }
+}
+
+int NumberFromEnvironment(const char* pName, int pDefault) {
+  const char* text = std::getenv(pName);
+  return text != nullptr ? console::ToInt(text).value_or(pDefault) : pDefault;
+}
+
+// One random game: a stretch of the walkthrough, and then the random player. It is written to a file as it goes, so
+// that a crash leaves its script too.
+class RandomGame {
+ public:
+  RandomGame(int pStage, const Script& pWalkthrough, std::mt19937& pRandom, const std::filesystem::path& pFile)
+      : walkthrough_(pWalkthrough.lines),
+        random_(pRandom),
+        options_(DrawOptions(pRandom)),
+        replay_(fmt::format("{} {}", CommandLine(pStage, options_), pFile.string())),
+        file_(pFile),
+        console_(StartAlone(pStage, options_)) {
+    file_ << "# " << replay_ << '\n';
+  }
+
+  // Gives the number of random actions. Throws an Error that holds the script.
+  int Play(int pMostActions) {
+    int actions = 0;
+    try {
+      if (!FollowWalkthrough()) return 1;
+      RandomPlayer player(console_, std::span(walkthrough_).subspan(followed_), random_);
+      for (; actions < pMostActions && !console_.Game().IsOver(); ++actions) {
+        const std::string command = player.Choose();
+        file_ << command << '\n' << std::flush;
+        commands_ += command + '\n';
+        player.Do(command);
+        CheckInvariants(console_);
+      }
+    } catch (const host::Error& error) {
+      host::Fail("after {} lines of the walkthrough:\n{}{}\nreplay it with: {}", followed_, commands_, error.what(),
+                 replay_);
+    }
+    return std::max(1, actions);
+  }
+
+ private:
+  static GameOptions DrawOptions(std::mt19937& pRandom) {
+    GameOptions options{.casual = pRandom() % 2 == 0, .tablet = pRandom() % 4 == 0, .phone = pRandom() % 4 == 0};
+    options.seed = static_cast<std::uint32_t>(pRandom() % 100000);
+    if (pRandom() % 4 == 0) options.slots = 1 + static_cast<int>(pRandom() % 10);
+    return options;
+  }
+
+  // To a random line, or until a small bar is full. False when the small bar has spoilt the walkthrough.
+  bool FollowWalkthrough() {
+    const std::size_t lines = random_() % walkthrough_.size();
+    for (; followed_ < lines && (!options_.slots || console_.Stage().Bar().HasRoom()); ++followed_) {
+      file_ << walkthrough_[followed_] << '\n' << std::flush;
+      try {
+        console_.Execute(walkthrough_[followed_]);
+      } catch (const host::Error&) {
+        if (options_.slots) return false;
+        throw;
+      }
+    }
+    return true;
+  }
+
+  const std::vector<std::string>& walkthrough_;
+  std::mt19937& random_;
+  GameOptions options_;
+  std::string replay_;
+  std::ofstream file_;
+  Console console_;
+  std::size_t followed_ = 0;
+  std::string commands_;
+};
+
+}  // namespace
+
+void TestWalkthrough(int pStage) {
+  const GameOptions variants[] = {{},
+                                  {.casual = true},
+                                  {.tablet = true},
+                                  {.phone = true},
+                                  {.seed = 2},
+                                  {.seed = 3},
+                                  {.casual = true, .tablet = true, .phone = true, .seed = 4}};
+  for (const GameOptions& options : variants) ASSERT_NO_FATAL_FAILURE(PlayWalkthrough(pStage, options));
+}
+
+void TestReloading(int pStage, bool pFreshStartUp) {
+  bool reloading = true;
+  PlayWalkthrough(pStage, {}, [&](Console& pConsole, const std::string& pLine) {
+    if (pLine.find("# reloading off") != std::string::npos) reloading = false;
+    if (pLine.find("# reloading on") != std::string::npos) reloading = true;
+    // Saving takes a tick, which an `expect` must not have between itself and its command.
+    const Words words(pLine);
+    if (reloading && !words.AtEnd() && words.Peek() != "expect") ReloadIfAllowed(pConsole, pFreshStartUp);
+  });
+}
+
+void TestRandomPlay(int pStage) {
+  constexpr int kActionsPerGame = 250;
+  const Script walkthrough = console::ReadWalkthrough(GameData(), pStage);
+  ASSERT_FALSE(walkthrough.lines.empty());
+  std::mt19937 random(NumberFromEnvironment("QV_RANDOM_SEED", 1));
+  const auto file = std::filesystem::temp_directory_path() / fmt::format("qv-random-{}.txt", getpid());
+  std::cout << "If random play crashes, its script is " << file.string() << '\n' << std::flush;
+
+  try {
+    for (int left = NumberFromEnvironment("QV_RANDOM_ACTIONS", 8000); left > 0;) {
+      left -= RandomGame(pStage, walkthrough, random, file).Play(kActionsPerGame);
+    }
+  } catch (const host::Error& error) {
+    FAIL() << error.what();
+  }
+  std::filesystem::remove(file);
+}
+
+}  // namespace qv
