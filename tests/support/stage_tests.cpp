@@ -163,7 +163,9 @@ void TestWalkthrough(int pStage) {
                                   {.seed = 2},
                                   {.seed = 3},
                                   {.casual = true, .tablet = true, .phone = true, .seed = 4}};
-  for (const GameOptions& options : variants) ASSERT_NO_FATAL_FAILURE(PlayWalkthrough(pStage, options));
+  for (const GameOptions& options : variants) {
+    if (!testing::Test::HasFatalFailure()) PlayWalkthrough(pStage, options);
+  }
 }
 
 void TestReloading(int pStage, bool pFreshStartUp) {

@@ -16,9 +16,9 @@ void TestRandomPlay(int pStage);
 }  // namespace qv
 
 // The tests that every stage must pass: QV_STAGE_TESTS(3);
-#define QV_STAGE_TESTS(number)                                                                  \
-  TEST(Stage##number, Walkthrough) { qv::TestWalkthrough(number); }                             \
-  TEST(Stage##number, ReloadingIntoAFreshStartUp) { qv::TestReloading(number, true); }          \
-  TEST(Stage##number, ReloadingIntoTheRunningGame) { qv::TestReloading(number, false); }        \
-  TEST(Stage##number, RandomPlay) { qv::TestRandomPlay(number); }                               \
+#define QV_STAGE_TESTS(number)                                                           \
+  TEST(Stage##number, Walkthrough) { qv::TestWalkthrough(number); }                      \
+  TEST(Stage##number, ReloadingIntoAFreshStartUp) { qv::TestReloading(number, true); }   \
+  TEST(Stage##number, ReloadingIntoTheRunningGame) { qv::TestReloading(number, false); } \
+  TEST(Stage##number, RandomPlay) { qv::TestRandomPlay(number); }                        \
   static_assert(true)
