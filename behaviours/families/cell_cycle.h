@@ -13,6 +13,12 @@ inline void Start(LevelObject& pObj) {
   pObj.data.Set("CycleImages", true);
 }
 
+// The same, from the current cell.
+inline void Resume(LevelObject& pObj) {
+  pObj.tickCounter = pObj.cell * pObj.data.Int("FrameDelay");
+  pObj.data.Set("CycleImages", true);
+}
+
 inline void StartForwardPass(LevelObject& pObj) {
   pObj.data.Set("OneCycle", true);
   pObj.data.Set("ReverseCycle", false);

@@ -7,10 +7,10 @@
 
 namespace qv::paired_hint {
 
-inline void AddIf(bool pOtherSideDone, const LevelObject& pObj, const Hint& pHint) {
-  if (!pOtherSideDone || cm::GetGlobalBoolIndirect(pObj, "HintAdded")) return;
+inline void AddIf(bool pOtherSideDone, const LevelObject& pObj, const Hint& pHint, const Key& pGuard = "HintAdded") {
+  if (!pOtherSideDone || cm::GetGlobalBoolIndirect(pObj, pGuard)) return;
   pObj.Hints().Add(pHint);
-  cm::SetGlobalValIndirect(pObj, "HintAdded", true);
+  cm::SetGlobalValIndirect(pObj, pGuard, true);
 }
 
 }  // namespace qv::paired_hint

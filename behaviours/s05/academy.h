@@ -19,8 +19,6 @@ inline constexpr LevelSound kQuietRoomSound{.ambience = kIndoorAmbience,
 // The wizard room and the store room.
 inline constexpr LevelSound kMagicRoomSound{.ambience = kIndoorAmbience, .music = {.track = "Suspense1"}};
 
-inline constexpr std::string_view kFootstepsGround = "QvSFX_s0_sc1_FootstepsGround";
-
 // From the gallery on, polygon 0 is a room's way back. A held object is let go anywhere, and on the other polygons it
 // is refused first.
 inline constexpr Exit kWayBack[] = {{.polygons = Only(0), .cursor = "CURSOR_BACK", .movementSound = true}};

@@ -1,0 +1,68 @@
+// The street in front of the inventor's house, where the stage begins.
+
+#include "behaviours/common/common.h"
+#include "behaviours/families/background.h"
+#include "behaviours/families/level_intro.h"
+#include "behaviours/s04/house.h"
+
+namespace qv::s04_sc12_bg {
+namespace {
+
+enum Polygon { kRoad, kToLawn, kToNeighbour };
+
+constexpr Exit kExits[] = {
+    {.polygons = Only(kRoad), .index = 1, .cursor = "CURSOR_FORWARD", .movementSound = true},
+    {.polygons = Only(kToLawn), .index = 2, .cursor = "CURSOR_LEFT", .movementSound = true},
+    {.polygons = Only(kToNeighbour), .index = 3, .movementSound = true},
+};
+constexpr Look kLooks[] = {{.polygons = Range(3, 6), .textKey = "InfoStr1", .timeKey = "InfoTime1"}};
+constexpr ExitMarker kMarkers[] = {
+    {0, "S04_SC12_ENTER_LAWN", "left", kToLawn},
+    {13, "S04_SC12_ENTER_NEIGHBOUR_HOUSE", "forward", kToNeighbour},
+};
+constexpr Background kStreet{
+    .sound = {.ambience = "Ambient_OutsideAHouseFX", .music = {.track = "MysteryPeace1"}, .fadesAmbience = true},
+    .exits = kExits,
+    .looks = kLooks,
+    .sparkle = SparklesInBothModes(~Only(kRoad, kToLawn)),
+    .markers = kMarkers,
+    .startsStage = true,
+};
+
+struct Introduction {
+  int aCount = 0;
+};
+
+void OnLevelLoad(LevelObject& pObj) {
+  Working<Introduction>(pObj) = {};
+  background::OnLevelLoad(pObj, kStreet);
+}
+
+// Unlike others, this introduction shows only if the level data asks for it.
+void OnUpdate(LevelObject& pObj) {
+  background::OnUpdate(pObj, kStreet);
+  if (!pObj.data.Bool("aShowLevelInfo") || pObj.data.Bool("LevelInfoShown")) return;
+  if (++Working<Introduction>(pObj).aCount < 25) return;
+  pObj.data.Set("aShowLevelInfo", false);
+  pObj.data.Set("LevelInfoShown", true);
+  level_intro::Open(pObj, "s04_sc12_LevelInfoStr");
+}
+
+// A polygon beyond the look spots is a way out with keys of its own.
+bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
+  if (background::OnClick(pObj, kStreet, pName, pPolyNum)) return true;
+  if (!pName.empty()) return false;
+  s04::LeaveByPolygon(pObj, pPolyNum);
+  return true;
+}
+
+}  // namespace
+
+void Define(BehaviourTable& pTable) {
+  background::Setup<kStreet>(pTable);
+  pTable.OnLevelLoad = OnLevelLoad;
+  pTable.OnUpdate = OnUpdate;
+  pTable.OnClick = OnClick;
+}
+
+}  // namespace qv::s04_sc12_bg
