@@ -2,6 +2,7 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+source_folders=(behaviours bench console host platform tests)
 build_packages=(g++ cmake ninja-build libtomlplusplus-dev libcli11-dev libfmt-dev)
 
 # need PACKAGE...: installs the Debian packages that are missing. Elsewhere they are the user's to provide.

@@ -1,0 +1,110 @@
+#include "tests/support/props.h"
+
+namespace qv {
+namespace {
+
+constexpr std::string_view kRoom = R"(
+object = [
+  {name = "tub", behaviour = "probe", polygons = 2, on = [1], data = {Size = [3, "big"]}},
+  {name = "mug", behaviour = "item", type = "Key"},
+  {name = "mug", like = "mug"},
+  {name = "pile", behaviour = "item", type = "Key", data = {Spawn = "sheet"}},
+  {name = "river", restless = true},
+]
+spawn = [{name = "sheet", behaviour = "item", type = "Key", data = {Piece = true}}]
+flags = {Lit = true, Count = 5}
+)";
+
+TEST(Names, ABareOneIsWhatAPlayerWouldTakeAndAnIndexPicksAnother) {
+  Scene scene(kRoom, WithProps());
+  LevelObject& first = scene.Object("mug@1");
+  LevelObject& second = scene.Object("mug@2");
+  first.position.MoveDecelerating({}, 100);
+  scene.Hold("mug");
+  EXPECT_EQ(scene.Stage().HeldObject(), &second);
+  EXPECT_THAT(scene.Refusal("use mug@1 on tub"), HasSubstr("let go first"));
+
+  scene.LetGo();
+  EXPECT_THAT(scene.Refusal("use mug@1 on tub"), HasSubstr("wait first"));
+  scene.Play("wait\nuse mug@1 on mug");
+  EXPECT_EQ(scene.Stage().HeldObject(), &first);
+}
+
+TEST(Use, GoesOnWithThePieceThatAStackGaveAlsoAfterALoad) {
+  Scene scene(kRoom, WithProps());
+  scene.Use("pile", "tub");
+  scene.Reload();
+  scene.ClearEvents();
+  scene.Use("pile", "tub");
+  EXPECT_THAT(scene.LogLines(), ElementsAre("tub OnClick 1 with sheet"));
+  EXPECT_THAT(scene.Refusal("click tub"), HasSubstr("sheet is on the pointer"));
+}
+
+TEST(Wait, EndsWhenAllButTheRestlessHaveComeToRest) {
+  Scene scene(kRoom, WithProps());
+  scene.Object("river").opacity.Start(0, 255, 1e6);
+  scene.Object("tub").opacity.Start(0, 255, 40);
+  scene.Wait();
+  EXPECT_EQ(scene.Stage().Ticks(), 42);
+
+  scene.Object("tub").opacity.Start(0, 255, 1e6);
+  EXPECT_THAT(scene.Refusal("wait"), HasSubstr("tub does not come to rest"));
+  EXPECT_EQ(scene.Refusal("wait until level 1 within 9"), "not so after 9 ticks (level: 0)");
+}
+
+TEST(Conditions, HoldOrSayHowThingsStand) {
+  Scene scene(kRoom, WithProps());
+  scene.Call("tub", [](LevelObject& pObj) {
+    pObj.Audio().PlaySample("splash");
+    pObj.Achievements().Award("WET", 100);
+    pObj.Stage().Messages().ShowInfo("FULL", 0, 1);
+    pObj.Panels().OpenMeter(pObj, 40, 60, "");
+  });
+  constexpr std::pair<std::string_view, std::string_view> kCases[] = {
+      {"level 0 and stage 0 and not stage 0 complete and not game complete", ""},
+      {"flag Lit and flag Count >= 5 and flag Count != 4 and flag Other false", ""},
+      {"data tub Size < 4 and data tub Size big and polygon tub 1 and not object sheet", ""},
+      {"panel Meter 40 60 and info FULL and sample splash and achievement WET and not balloon", ""},
+      {"flag Lit and flag Count < 5", "not so (Count: 5)"},
+      {"bar sheet", "not so (bar: mug, mug, pile)"},
+      {"polygon tub 0", "not so (polygons on: 1)"},
+      {"state sheet 0", "not so (sheet is not in play)"},
+      {"not panel", "not so (panel: Meter 40 60)"},
+      {"not object tab", "the stage has no object \"tab\""},
+  };
+  for (const auto& [condition, refusal] : kCases) EXPECT_EQ(scene.Refusal("expect " + std::string(condition)), refusal);
+
+  scene.Play("close\nexpect not sample splash and achievement WET");
+}
+
+TEST(Commands, ThatAreMalformedAreRefused) {
+  Scene scene(kRoom, WithProps());
+  for (const char* line : {"dance",
+                           "click",
+                           "click tab",
+                           "click tub one",
+                           "click tub -1",
+                           "click mug@3",
+                           "click mug@",
+                           "use mug",
+                           "let",
+                           "use mug on",
+                           "wait -1",
+                           "wait 99999999999",
+                           "wait until",
+                           "wait until level 0 within",
+                           "expect weather",
+                           "expect level 0 and",
+                           "expect state tub",
+                           "turn",
+                           "choose",
+                           "save",
+                           "load",
+                           "load /",
+                           "look around"}) {
+    EXPECT_NE(scene.Refusal(line), "") << line;
+  }
+}
+
+}  // namespace
+}  // namespace qv
