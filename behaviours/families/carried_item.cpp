@@ -41,7 +41,10 @@ ParticleSystemInfo GetParticleSystemInfo(LevelObject& pObj, int, std::string_vie
 }
 
 void DestroyOnLevelExit(LevelObject& pObj) {
-  if (!pObj.data.HasInt("DestroyLevel") || pObj.Stage().NextLevel() != pObj.data.Int("DestroyLevel")) return;
+  if (pObj.data.HasInt("DestroyLevel") && pObj.Stage().NextLevel() == pObj.data.Int("DestroyLevel")) Destroy(pObj);
+}
+
+void Destroy(LevelObject& pObj) {
   pObj.done = true;
   pObj.data.Set("Used", true);
   pObj.Bar().RemoveSlot(pObj.id);

@@ -33,6 +33,8 @@ void DestroyOnLevelExit(LevelObject& pObj);
 
 // Discovered, not used, fading in.
 void Materialise(LevelObject& pObj);
+// Leaves the bar and play at once, for a level change.
+void Destroy(LevelObject& pObj);
 // Leaves the bar and the pointer, without a sound.
 void Vanish(LevelObject& pObj);
 // "KeyUsedSfxId", or the common sample.

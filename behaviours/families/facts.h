@@ -1,6 +1,7 @@
+#pragma once
+
 // Facts that the player gathers in a carried journal. A giver is a spawner that adds a page to the journal and brings a
 // token into play, which flies into the journal's slot and fades there. Both name the journal under "OriginalObject".
-#pragma once
 
 #include "behaviours/common/common.h"
 

@@ -1,0 +1,29 @@
+// An iron rod. It lasts for "MaxKeyUses" uses, but stays with the object named by "VanishingObject".
+
+#include "behaviours/common/common.h"
+#include "behaviours/families/carried_item.h"
+
+namespace qv::s01_sc00_inv_iron_rod {
+namespace {
+
+void OnInit(LevelObject& pObj) {
+  pObj.data.Set("NumKeyUses", 0);
+  carried::OnInit(pObj);
+}
+
+void OnUse(LevelObject& pObj, LevelObject* pActingObj) {
+  const bool wornOut = carried::CountUse(pObj);
+  if (wornOut || (pActingObj != nullptr && pActingObj->name == pObj.data.String("VanishingObject")))
+    carried::Vanish(pObj);
+  carried::PlayUsedSample(pObj);
+}
+
+}  // namespace
+
+void Define(BehaviourTable& pTable) {
+  carried::Setup(pTable);
+  pTable.OnInit = OnInit;
+  pTable.OnUse = OnUse;
+}
+
+}  // namespace qv::s01_sc00_inv_iron_rod

@@ -1,0 +1,18 @@
+#pragma once
+
+// What the levels of the wizard tower have in common.
+
+#include "behaviours/common/common.h"
+#include "behaviours/families/background.h"
+
+namespace qv::s01 {
+
+constexpr LevelSound TowerSound(const Music& pMusic) { return {.ambience = "Ambient_WizardTowerFX", .music = pMusic}; }
+
+inline constexpr std::string_view kFootstepsStairs = "QvSFX_s1_sc0_footsteps_wood_stairs";
+
+// For a room whose polygon 0 leads back to its hallway.
+inline constexpr Exit kBackToHallway[] = {{.polygons = Only(0), .cursor = "CURSOR_BACK", .sample = kFootstepsFloor}};
+inline constexpr HeldRule kPolygon0SendsBack{.released = Only(0), .taken = Only(0)};
+
+}  // namespace qv::s01

@@ -1,0 +1,42 @@
+#pragma once
+
+// What the levels of the monastery and their objects have in common.
+
+#include <string_view>
+
+#include "behaviours/common/common.h"
+#include "behaviours/families/background.h"
+#include "behaviours/families/level_intro.h"
+
+namespace qv::s06 {
+
+inline constexpr std::string_view kIndoorAmbience = "Ambient_InsideTheMonasteryFX";
+
+// From the dojo onwards.
+inline constexpr LevelSound kMonasterySound{.ambience = kIndoorAmbience, .music = {.track = "MysterySuspense1"}};
+
+// The display mode of the texts that no click has asked for.
+inline constexpr int kEventDisplayMode = 1;
+
+// Call it on every tick. Here an introduction silences the music.
+inline void UpdateIntro(LevelObject& pObj, std::string_view pTextId) {
+  if (!level_intro::FallsDue(pObj)) return;
+  pObj.Audio().ClearMusic(-1);
+  level_intro::Open(pObj, pTextId, pObj.data.String("InfoShownFlag"));
+}
+
+// Answers for OnClick that send the held object back to its slot. Each gives true, so that the click is taken.
+
+inline bool RefuseAndRelease(LevelObject& pObj) {
+  cm::ObjDoesNotWork(pObj);
+  ReleaseHeld(pObj);
+  return true;
+}
+
+inline bool ExplainAndRelease(LevelObject& pObj, const Key& pTextKey, const Key& pTimeKey) {
+  cm::GetShowInfo(pObj, pTextKey, pTimeKey);
+  ReleaseHeld(pObj);
+  return true;
+}
+
+}  // namespace qv::s06
