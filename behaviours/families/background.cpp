@@ -22,8 +22,8 @@ PolygonSet ExitPolygons(const Background& pLevel) {
   return polygons;
 }
 
-void Leave(LevelObject& pObj, const Exit& pExit) {
-  cm::LoadNextLevel(pObj, pExit.index, pExit.sample);
+void Leave(LevelObject& pObj, const Exit& pExit, int pPolyNum) {
+  cm::LoadNextLevel(pObj, pExit.index == Exit::kPolygonPlusOne ? pPolyNum + 1 : pExit.index, pExit.sample);
   if (pExit.movementSound) PlayOwnSample(pObj, "MovementSound");
   if (pExit.stopsEffect) pObj.Effect().Stop();
 }
@@ -79,7 +79,7 @@ void OnUpdate(LevelObject& pObj, const Background& pLevel) {
 bool OnClick(LevelObject& pObj, const Background& pLevel, std::string_view pName, int pPolyNum) {
   if (!pName.empty()) return AnswerHeldObject(pObj, pLevel, pPolyNum);
   if (const Exit* exit = RowFor(pLevel.exits, pPolyNum)) {
-    Leave(pObj, *exit);
+    Leave(pObj, *exit, pPolyNum);
     return true;
   }
   if (const Look* look = RowFor(pLevel.looks, pPolyNum)) {

@@ -26,6 +26,8 @@ struct LevelSound {
 
 // A bare click leaves the level, and then does what the other fields ask for, in their order.
 struct Exit {
+  static constexpr int kPolygonPlusOne = -1;  // as the index: one above the polygon that was clicked
+
   PolygonSet polygons;
   int index = 1;                               // of "NextLevel%d", "NextStage%d" and "ZoomSwitch%d"
   std::string_view cursor = "CURSOR_POINTER";  // while nothing is held

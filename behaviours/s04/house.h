@@ -9,8 +9,15 @@
 
 namespace qv::s04 {
 
-inline constexpr LevelSound kIndoorSound{.ambience = "Ambient_InsideInventorHomeFX",
-                                         .music = {.track = "MysterySuspense2"}};
+inline constexpr std::string_view kOutdoorAmbience = "Ambient_OutsideAHouseFX";
+inline constexpr std::string_view kIndoorAmbience = "Ambient_InsideInventorHomeFX";
+
+inline constexpr LevelSound kIndoorSound{.ambience = kIndoorAmbience, .music = {.track = "MysterySuspense2"}};
+
+// An exit by the keys that are numbered one above the polygon.
+constexpr Exit Way(PolygonSet pPolygons, std::string_view pCursor = "CURSOR_POINTER") {
+  return {.polygons = pPolygons, .index = Exit::kPolygonPlusOne, .cursor = pCursor, .movementSound = true};
+}
 
 // Leaves a background by the keys that are numbered one above the polygon.
 inline void LeaveByPolygon(LevelObject& pObj, int pPolyNum) {

@@ -1,0 +1,23 @@
+// The side of the house, with the front door's crank and the fuse box. The way back has no marker.
+
+#include "behaviours/common/common.h"
+#include "behaviours/families/background.h"
+#include "behaviours/s04/house.h"
+
+namespace qv::s04_sc04_bg {
+namespace {
+
+constexpr Exit kExits[] = {s04::Way(Only(0), "CURSOR_FORWARD"), s04::Way(Only(1), "CURSOR_BACK"), s04::Way(From(2))};
+constexpr ExitMarker kMarkers[] = {{3, "S04_SC3_TOWARDS_DOOR", "forward", 0}};
+constexpr Background kSideOfHouse{
+    .sound = {.ambience = s04::kOutdoorAmbience, .music = {.track = "Mystery2"}},
+    .exits = kExits,
+    .sparkle = SparklesInBothModes(From(2)),
+    .markers = kMarkers,
+};
+
+}  // namespace
+
+void Define(BehaviourTable& pTable) { background::Setup<kSideOfHouse>(pTable); }
+
+}  // namespace qv::s04_sc04_bg
