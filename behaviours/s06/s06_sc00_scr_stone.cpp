@@ -1,5 +1,4 @@
 // The stone. Three blows of the dojo's hammer crack it, and it gives its content by itself.
-// Each blow takes an odd state, which lasts as long as its particle effect.
 
 #include "behaviours/common/common.h"
 #include "behaviours/s06/monastery.h"
@@ -8,6 +7,7 @@
 namespace qv::s06_sc00_scr_stone {
 namespace {
 
+// Each blow takes an odd state, which lasts as long as its particle effect.
 enum State { kWhole = 0, kLastBlow = 5, kCracked = 6 };
 
 bool IsBeingHit(const LevelObject& pObj) { return pObj.state % 2 != 0; }

@@ -1,11 +1,11 @@
 // The bedroom's window, which the wind swings open and shut.
-// The odd states between these are the swings.
 
 #include "behaviours/common/common.h"
 
 namespace qv::s06_sc01_scr_window {
 namespace {
 
+// The odd states between these are the swings.
 enum State { kShut = 0, kAjar = 2, kWideOpen = 4 };
 
 int Direction(const LevelObject& pObj) { return pObj.data.Bool("Forward") ? 1 : -1; }

@@ -1,6 +1,5 @@
 // A set of bars across the second passage. It listens to the move counters of up to three levers, and opens or closes
 // once for each pull of any of them.
-// Under "Transition". Having moved, a set waits for the other sets of that pull.
 
 #include "behaviours/common/common.h"
 #include "behaviours/families/cell_cycle.h"
@@ -8,6 +7,7 @@
 namespace qv::s06_sc05_scr_bars {
 namespace {
 
+// Under "Transition". Having moved, a set waits for the other sets of that pull.
 enum Transition { kIdle, kMoved, kMoving };
 
 // The mark is set from the start of a run until its counter has run out, so that a pull of another lever in the
