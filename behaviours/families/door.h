@@ -10,4 +10,9 @@ inline void WalkThrough(LevelObject& pObj) {
   pObj.Effect().Stop();
 }
 
+// While the condition holds, the cursor that the level data gives the way under "CursorId", if it gives one.
+inline CursorInfo OwnCursorIf(const LevelObject& pObj, bool pCondition) {
+  return CursorIf(pCondition, pObj.data.StringOr("CursorId", "CURSOR_POINTER"));
+}
+
 }  // namespace qv::door

@@ -12,7 +12,7 @@ void GoThrough(LevelObject& pObj) {
 }
 
 CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view pName) {
-  return CursorIf(pName.empty(), pObj.data.StringOr("CursorId", "CURSOR_POINTER"));
+  return door::OwnCursorIf(pObj, pName.empty());
 }
 
 ParticleSystemInfo GetParticleSystemInfo(LevelObject& pObj, int, std::string_view pName) {

@@ -33,7 +33,7 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyN
 }
 
 CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view) {
-  return CursorIf(pObj.state >= kOpening, pObj.data.StringOr("CursorId", "CURSOR_POINTER"));
+  return door::OwnCursorIf(pObj, pObj.state >= kOpening);
 }
 
 ParticleSystemInfo GetParticleSystemInfo(LevelObject&, int pPolyNum, std::string_view) {

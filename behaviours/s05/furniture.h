@@ -44,11 +44,6 @@ inline bool TurnAwayAtDoor(LevelObject& pDoor, bool pIsOpen) {
   return false;
 }
 
-// "CursorId", if the object has one.
-inline CursorInfo OwnCursorIf(const LevelObject& pObj, bool pCondition) {
-  return CursorIf(pCondition, pObj.data.StringOr("CursorId", "CURSOR_POINTER"));
-}
-
 // A GetCursorInfo for an object that has something to take in one state.
 template <int kState>
 CursorInfo GrabCursorIn(LevelObject& pObj, int, std::string_view pName) {

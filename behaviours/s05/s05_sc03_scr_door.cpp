@@ -52,7 +52,7 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, 
 }
 
 CursorInfo GetCursorInfo(LevelObject& pObj, int pPolyNum, std::string_view) {
-  return s05::OwnCursorIf(pObj, pPolyNum == kFrame && pObj.state >= kOpening);
+  return door::OwnCursorIf(pObj, pPolyNum == kFrame && pObj.state >= kOpening);
 }
 
 ParticleSystemInfo GetParticleSystemInfo(LevelObject&, int pPolyNum, std::string_view) {

@@ -52,7 +52,7 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int, int, 
 }
 
 CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view pName) {
-  return s05::OwnCursorIf(pObj, pObj.state == kFallen && pName.empty());
+  return door::OwnCursorIf(pObj, pObj.state == kFallen && pName.empty());
 }
 
 }  // namespace

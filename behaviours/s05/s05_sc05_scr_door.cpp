@@ -46,7 +46,7 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyN
 
 CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view pName) {
   if (pObj.state == kClosed) return CursorIf(pName.empty(), "CURSOR_GRAB");
-  return s05::OwnCursorIf(pObj, pObj.state == kOpen && pName.empty());
+  return door::OwnCursorIf(pObj, pObj.state == kOpen && pName.empty());
 }
 
 ParticleSystemInfo GetParticleSystemInfo(LevelObject& pObj, int, std::string_view) {

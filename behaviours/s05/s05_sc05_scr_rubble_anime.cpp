@@ -1,7 +1,7 @@
 // The small stones that bob under the lifted rubble.
 
 #include "behaviours/common/common.h"
-#include "behaviours/s05/furniture.h"
+#include "behaviours/families/door.h"
 
 namespace qv::s05_sc05_scr_rubble_anime {
 namespace {
@@ -36,7 +36,7 @@ void OnUpdate(LevelObject& pObj) {
 }
 
 CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view) {
-  return s05::OwnCursorIf(pObj, pObj.state >= kAppearing);
+  return door::OwnCursorIf(pObj, pObj.state >= kAppearing);
 }
 
 ParticleSystemInfo GetParticleSystemInfo(LevelObject&, int pPolyNum, std::string_view) {
