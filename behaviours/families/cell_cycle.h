@@ -3,6 +3,10 @@
 // Animations that the engine times, in the draw modes "DrawCyclingCells" and "DrawSeparateImages". "NumCyclingCells"
 // and "FrameDelay" shape them. At the end of a single pass the engine clears "CycleImages" and sets "CycleFlag".
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "behaviours/common/common.h"
 
 namespace qv::cell_cycle {
@@ -15,7 +19,8 @@ inline void Start(LevelObject& pObj) {
 
 // The same, from the current cell.
 inline void Resume(LevelObject& pObj) {
-  pObj.tickCounter = pObj.cell * pObj.data.Int("FrameDelay");
+  const std::int64_t headStart = std::int64_t{pObj.cell} * pObj.data.Int("FrameDelay");
+  pObj.tickCounter = static_cast<int>(std::clamp<std::int64_t>(headStart, 0, std::numeric_limits<int>::max()));
   pObj.data.Set("CycleImages", true);
 }
 

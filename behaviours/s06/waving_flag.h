@@ -2,11 +2,8 @@
 
 // A flag that waves in the wind.
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
 #include "behaviours/common/common.h"
+#include "behaviours/families/cell_cycle.h"
 
 namespace qv::s06::waving_flag {
 
@@ -16,9 +13,7 @@ enum State { kWaving, kFadingAway, kGone };
 inline void OnInit(LevelObject& pObj) {
   pObj.state = kWaving;
   pObj.cell = pObj.data.Int("StartCell");
-  const std::int64_t headStart = std::int64_t{pObj.cell} * pObj.data.Int("FrameDelay");
-  pObj.tickCounter = static_cast<int>(std::clamp<std::int64_t>(headStart, 0, std::numeric_limits<int>::max()));
-  pObj.data.Set("CycleImages", true);
+  cell_cycle::Resume(pObj);
 }
 
 }  // namespace qv::s06::waving_flag
