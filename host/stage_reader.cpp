@@ -29,6 +29,7 @@ std::vector<const toml::table*> TablesUnder(const toml::table& pTable, std::stri
 
 int AsLevel(const toml::node& pNode) { return AsInt(pNode, 0); }
 int AsLength(const toml::node& pNode) { return AsInt(pNode, 1); }
+int AsPageCount(const toml::node& pNode) { return AsInt(pNode, 1, 1000); }
 
 ImageData AsImage(const toml::node& pNode) {
   if (pNode.is_boolean()) return {.exists = AsBool(pNode)};
@@ -88,7 +89,7 @@ void ReadSettings(const toml::table& pFile, StageData& pStage) {
     if (!pStage.levels.insert(AsLevel(*node)).second) Reject(*node, "another file holds this level");
   }
   ReadById(pFile, "dialogs", AsDialog, pStage.dialogs);
-  ReadById(pFile, "books", AsLength, pStage.bookPages);
+  ReadById(pFile, "books", AsPageCount, pStage.bookPages);
   ReadById(pFile, "effects", AsLength, pStage.effectLengths);
   ReadById(pFile, "images", AsImage, pStage.images);
 }

@@ -57,6 +57,7 @@ TEST(LevelData, ThatIsFaultyIsRefusedWithItsLine) {
       {"flags = {'A3..1' = 0}", "a run of keys"},
       {"flags = {'A1..3' = [1, 2]}", "expected 3 values"},
       {"effects = {dust = 0}", "from 1"},
+      {"books = {ATLAS = 999999999}", "from 1 to 1000"},
   };
   for (const auto& [text, why] : kCases) {
     const auto start = [fixture = "\n" + std::string(text)] { const Scene scene(fixture, WithProps()); };
