@@ -33,12 +33,12 @@ void HintSparkle(LevelObject& pObj, bool pShow, const TimedSparkle& pSparkle) {
   if (!pShow || !IsCasualMode(pObj)) return;
 
   const int now = pObj.Stage().ClockSeconds();
-  if (!pObj.data.Bool("StartShowingSparkleHint")) {
+  if (!pObj.data.Bool(pSparkle.startedKey)) {
     if (now <= pSparkle.firstWait) return;
-    pObj.data.Set("StartShowingSparkleHint", true);
-    pObj.data.Set("aPrevSparkleTime", now);
-  } else if (now - pSparkle.interval > pObj.data.Int("aPrevSparkleTime")) {
-    pObj.data.Set("aPrevSparkleTime", now);
+    pObj.data.Set(pSparkle.startedKey, true);
+    pObj.data.Set(pSparkle.lastTimeKey, now);
+  } else if (now - pSparkle.interval > pObj.data.Int(pSparkle.lastTimeKey)) {
+    pObj.data.Set(pSparkle.lastTimeKey, now);
     pObj.Effect().Start(pSparkle.system);
   }
 }

@@ -30,6 +30,8 @@ struct TimedSparkle {
   int firstWait;  // seconds on the stage's clock
   int interval;   // seconds
   std::string_view system;
+  std::string_view startedKey = "StartShowingSparkleHint";
+  std::string_view lastTimeKey = "aPrevSparkleTime";
 };
 
 // Call it on every tick while the object waits to be used. In casual mode, and while `pShow` holds, the object sparkles

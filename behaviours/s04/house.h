@@ -19,10 +19,4 @@ constexpr Exit Way(PolygonSet pPolygons, std::string_view pCursor = "CURSOR_POIN
   return {.polygons = pPolygons, .index = Exit::kPolygonPlusOne, .cursor = pCursor, .movementSound = true};
 }
 
-// Leaves a background by the keys that are numbered one above the polygon.
-inline void LeaveByPolygon(LevelObject& pObj, int pPolyNum) {
-  cm::LoadNextLevel(pObj, pPolyNum + 1);
-  PlayOwnSample(pObj, "MovementSound");
-}
-
 }  // namespace qv::s04

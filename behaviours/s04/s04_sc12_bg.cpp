@@ -11,9 +11,9 @@ namespace {
 enum Polygon { kRoad, kToLawn, kToNeighbour };
 
 constexpr Exit kExits[] = {
-    {.polygons = Only(kRoad), .index = 1, .cursor = "CURSOR_FORWARD", .movementSound = true},
-    {.polygons = Only(kToLawn), .index = 2, .cursor = "CURSOR_LEFT", .movementSound = true},
-    {.polygons = Only(kToNeighbour), .index = 3, .movementSound = true},
+    s04::Way(Only(kRoad), "CURSOR_FORWARD"),
+    s04::Way(Only(kToLawn), "CURSOR_LEFT"),
+    s04::Way(Only(kToNeighbour) | From(7)),
 };
 constexpr Look kLooks[] = {{.polygons = Range(3, 6), .textKey = "InfoStr1", .timeKey = "InfoTime1"}};
 constexpr ExitMarker kMarkers[] = {
@@ -21,9 +21,10 @@ constexpr ExitMarker kMarkers[] = {
     {13, "S04_SC12_ENTER_NEIGHBOUR_HOUSE", "forward", kToNeighbour},
 };
 constexpr Background kStreet{
-    .sound = {.ambience = "Ambient_OutsideAHouseFX", .music = {.track = "MysteryPeace1"}, .fadesAmbience = true},
+    .sound = {.ambience = s04::kOutdoorAmbience, .music = {.track = "MysteryPeace1"}, .fadesAmbience = true},
     .exits = kExits,
     .looks = kLooks,
+    .held = {.released = Range(kRoad, kToNeighbour)},
     .sparkle = SparklesInBothModes(~Only(kRoad, kToLawn)),
     .markers = kMarkers,
     .startsStage = true,
@@ -48,21 +49,12 @@ void OnUpdate(LevelObject& pObj) {
   level_intro::Open(pObj, "s04_sc12_LevelInfoStr");
 }
 
-// A polygon beyond the look spots is a way out with keys of its own.
-bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
-  if (background::OnClick(pObj, kStreet, pName, pPolyNum)) return true;
-  if (!pName.empty()) return false;
-  s04::LeaveByPolygon(pObj, pPolyNum);
-  return true;
-}
-
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
   background::Setup<kStreet>(pTable);
   pTable.OnLevelLoad = OnLevelLoad;
   pTable.OnUpdate = OnUpdate;
-  pTable.OnClick = OnClick;
 }
 
 }  // namespace qv::s04_sc12_bg

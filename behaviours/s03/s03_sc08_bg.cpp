@@ -1,0 +1,64 @@
+// The approach from the clearance to the library, with an introduction whose text the level data names.
+
+#include "behaviours/common/common.h"
+#include "behaviours/families/background.h"
+#include "behaviours/families/level_intro.h"
+#include "behaviours/s03/places.h"
+
+namespace qv::s03_sc08_bg {
+namespace {
+
+enum Polygon { kWayOn, kWayBack, kLastSight = 5 };
+
+constexpr Exit kExits[] = {s03::Way(Only(kWayOn), 1, "CURSOR_FORWARD"), s03::Way(Only(kWayBack), 2, "CURSOR_BACK")};
+constexpr Look kLooks[] = {
+    s03::Sight(Only(2), "InfoStr1", "InfoTime1"),
+    s03::Sight(Only(3, 4), "InfoStr2", "InfoTime2"),
+    s03::Sight(Only(kLastSight), "InfoStr3", "InfoTime3"),
+};
+constexpr ExitMarker kMarkers[] = {
+    {2, "S03_SC8_TOWARDS_CLEARANCE", "back", kWayBack},
+    {3, "S03_SC8_TOWARDS_LIBRARY", "forward", kWayOn},
+};
+constexpr Background kApproach{
+    .sound = s03::kJungleSound,
+    .exits = kExits,
+    .looks = kLooks,
+    .sparkle = {.whileHolding = false},
+    .markers = kMarkers,
+};
+
+void OnInit(LevelObject& pObj) {
+  level_intro::Reset(pObj);
+  background::OnInit(pObj, kApproach);
+}
+
+void OnLevelLoad(LevelObject& pObj) {
+  level_intro::Restore(pObj);
+  background::OnLevelLoad(pObj, kApproach);
+}
+
+void OnUpdate(LevelObject& pObj) {
+  background::OnUpdate(pObj, kApproach);
+  if (level_intro::FallsDue(pObj)) level_intro::Open(pObj, pObj.data.String("LevelInfo"));
+}
+
+// Any further polygon is a way too, by the keys of its number plus 1.
+bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
+  if (!pName.empty() || pPolyNum <= kLastSight) return background::OnClick(pObj, kApproach, pName, pPolyNum);
+  s03::Walk(pObj, pPolyNum + 1);
+  return true;
+}
+
+}  // namespace
+
+void Define(BehaviourTable& pTable) {
+  background::Setup<kApproach>(pTable);
+  pTable.OnInit = OnInit;
+  pTable.OnLoad = level_intro::Restore;
+  pTable.OnLevelLoad = OnLevelLoad;
+  pTable.OnUpdate = OnUpdate;
+  pTable.OnClick = OnClick;
+}
+
+}  // namespace qv::s03_sc08_bg
