@@ -24,6 +24,11 @@ inline void AddExitMarker(const LevelObject& pObj, const ExitMarker& pMarker) {
   pObj.Stage().Exits().Add(pObj, pMarker);
 }
 
+// Whether an object of that name has a slot.
+inline bool IsInBar(const LevelObject& pObj, std::string_view pName) {
+  return pObj.Bar().FindSlotByName(pName) != nullptr;
+}
+
 // Sound.
 
 inline void PlaySample(const LevelObject& pObj, std::string_view pSampleId) { pObj.Audio().PlaySample(pSampleId); }
@@ -53,6 +58,10 @@ inline bool AdvanceAfterFade(LevelObject& pObj) {
 
 // Tells a held object that the target has accepted it. What becomes of it is its own decision.
 inline void UseOn(LevelObject& pHeld, LevelObject& pTarget) { pHeld.Table().OnUse(pHeld, &pTarget); }
+// For OnUse: whether the acting object is the one that this object names under the key.
+inline bool IsUsedBy(const LevelObject& pObj, const LevelObject* pActingObj, const Key& pNameKey) {
+  return pActingObj != nullptr && pActingObj->name == pObj.data.String(pNameKey);
+}
 // Lets it go; unless it has been used up, it flies back to its slot.
 inline void ReleaseHeld(const LevelObject& pObj) { pObj.Stage().ReleaseHeldObject(); }
 

@@ -115,11 +115,13 @@ void ReduceStackSize(LevelObject& pObj, bool pBurn) {
   } else {
     pObj.data.Set("StackCount", count - 1);
   }
+  if (pBurn) ShowBurning(pObj);
+}
 
-  if (pBurn && pObj.data.HasString("ThingsGoneBadParticleSystem")) {
-    pObj.Effect().Start(pObj.data.String("ThingsGoneBadParticleSystem"));
-    PlaySample(pObj, "QvSFX_s1_sc7_ScrollBurns");
-  }
+void ShowBurning(LevelObject& pObj) {
+  if (!pObj.data.HasString("ThingsGoneBadParticleSystem")) return;
+  pObj.Effect().Start(pObj.data.String("ThingsGoneBadParticleSystem"));
+  PlaySample(pObj, "QvSFX_s1_sc7_ScrollBurns");
 }
 
 bool KeyOnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int, int, int) {

@@ -39,6 +39,8 @@ void MoveToSlotUpdateStackable(LevelObject& pObj, std::optional<std::string_view
 
 // Uses up one item of a stack, and with the last one the stack. It does not release the held object.
 void ReduceStackSize(LevelObject& pObj, bool pBurn);
+// The flames of "ThingsGoneBadParticleSystem" and their sound; nothing without the key.
+void ShowBurning(LevelObject& pObj);
 
 // A bare click picks the object up, unless it is moving; a held object is refused.
 bool KeyOnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, int pPolyNum, int pX, int pY);

@@ -31,8 +31,6 @@ void DestroyOnLevelExit(LevelObject& pObj);
 
 // The pieces.
 
-// Leaves the bar and play at once.
-void Destroy(LevelObject& pObj);
 // Discovered, not used, fading in.
 void Materialise(LevelObject& pObj);
 // Leaves the bar and play at once, for a level change.

@@ -52,4 +52,8 @@ inline bool TakeEnd(LevelObject& pObj) {
   return true;
 }
 
+// For an object that can start a pass before it has taken the end of the last, whose "CycleFlag" is then still set.
+inline bool IsPassOver(const LevelObject& pObj) { return HasEnded(pObj) && !IsRunning(pObj); }
+inline bool TakePassEnd(LevelObject& pObj) { return IsPassOver(pObj) && TakeEnd(pObj); }
+
 }  // namespace qv::cell_cycle

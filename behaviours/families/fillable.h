@@ -11,10 +11,4 @@ namespace op {
 inline constexpr Operation<bool(LevelObject&)> IsFilled{"IsFilled"};
 
 }  // namespace op
-
-// For OnUse: whether the acting object is the one that the container names under the key.
-inline bool IsUsedBy(const LevelObject& pObj, const LevelObject* pActingObj, const Key& pNameKey) {
-  return pActingObj != nullptr && pActingObj->name == pObj.data.String(pNameKey);
-}
-
 }  // namespace qv

@@ -7,6 +7,7 @@ namespace qv::gen_door_openable {
 namespace {
 
 enum State { kClosed, kOpening, kOpen };
+constexpr int kLeaf = 0;  // polygon
 
 void OnUpdate(LevelObject& pObj) {
   if (pObj.state == kOpening && !IsFading(pObj) && cm::EndCellMulti(pObj)) pObj.state = kOpen;
@@ -37,7 +38,7 @@ CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view) {
 }
 
 ParticleSystemInfo GetParticleSystemInfo(LevelObject&, int pPolyNum, std::string_view) {
-  return HoverSparkle(pPolyNum == 0);
+  return HoverSparkle(pPolyNum == kLeaf);
 }
 
 }  // namespace

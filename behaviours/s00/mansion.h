@@ -9,6 +9,9 @@ namespace qv::s00 {
 inline constexpr LevelSound kMansionSound{.ambience = "Ambient_Halvren_Mansion",
                                           .music = {.track = "Mystery1", .wait = QvMusicWaitTimeLonger}};
 
+// How far the player has come with the crates. The two crates count it up in one flag, and the crowbar waits for it.
+enum CrateProgress { kLidUncovered = 1, kLidTried };
+
 // A help balloon of the tutorial that points at a place in the entry room.
 inline void ShowHelpAt(const LevelObject& pObj, std::string_view pTextId, Vec2 pPoint) {
   pObj.Stage().Messages().ShowBalloon(TextOf(pObj, pTextId), pPoint, {.inLevel = true});

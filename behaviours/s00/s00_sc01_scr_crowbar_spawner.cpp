@@ -2,11 +2,12 @@
 
 #include "behaviours/common/common.h"
 #include "behaviours/families/spawner.h"
+#include "behaviours/s00/mansion.h"
 
 namespace qv::s00_sc01_scr_crowbar_spawner {
 namespace {
 
-bool IsOpen(const LevelObject& pObj) { return cm::GetGlobalIntIndirect(pObj, "ActivatorFlag1") == 2; }
+bool IsOpen(const LevelObject& pObj) { return cm::GetGlobalIntIndirect(pObj, "ActivatorFlag1") == s00::kLidTried; }
 
 void OnInit(LevelObject& pObj) {
   pObj.state = spawner::kWaiting;

@@ -68,7 +68,7 @@ void Teach(LevelObject& pObj) {
     GoTo(pObj, kAwaitPush);
     s00::ShowHelpAt(pObj, "QV_S00_SC1_HELP2", {835, 350});
   } else if (!pObj.data.Bool("PolyActive")) {
-    if (cm::GetGlobalIntIndirect(pObj, "SetFlag1") != 1) return;  // until the moved crate has settled
+    if (cm::GetGlobalIntIndirect(pObj, "SetFlag1") != s00::kLidUncovered) return;
     pObj.data.Set("PolyActive", true);
     pObj.polygons.Enable(kLid);
   } else if (help.aHelpShown == kAwaitPickup && pObj.Stage().HeldObject() != nullptr) {

@@ -8,6 +8,7 @@ namespace qv::s00_sc03_chest {
 namespace {
 
 enum State { kClosed, kAppearing, kOpening, kOpen, kEmptying, kEmpty };
+constexpr int kContent = 0;  // polygon
 
 void OnInit(LevelObject& pObj) {
   pObj.state = kClosed;
@@ -37,7 +38,7 @@ void OnUpdate(LevelObject& pObj) {
     cm::NextCellMultiTimed(pObj);
   } else if (pObj.state == kOpening && cm::EndCellMultiTimed(pObj)) {
     pObj.state = kOpen;
-    pObj.polygons.Enable(0);
+    pObj.polygons.Enable(kContent);
   } else if (pObj.state == kEmptying) {
     pObj.state = kEmpty;
   }

@@ -7,8 +7,9 @@ namespace qv::s00_sc03_gear {
 namespace {
 
 void OnUpdate(LevelObject& pObj) {
-  if (!cell_cycle::IsRunning(pObj) && cm::GetGlobalBoolIndirect(pObj, "ActivatorFlag1"))
+  if (!cell_cycle::IsRunning(pObj) && cm::GetGlobalBoolIndirect(pObj, "ActivatorFlag1")) {
     pObj.data.Set("CycleImages", true);
+  }
 }
 
 }  // namespace

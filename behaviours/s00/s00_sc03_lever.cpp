@@ -8,7 +8,7 @@ namespace {
 
 enum State { kNoHandle, kFittingHandle, kHandleOn, kClamping, kClamped, kPulling, kPulled, kCarAway };
 
-constexpr int kHandlePolygon = 1;
+constexpr int kHandle = 1;  // polygon
 
 bool HasPower(const LevelObject& pObj) { return cm::GetGlobalBoolIndirect(pObj, "LiftHasPower"); }
 
@@ -16,7 +16,7 @@ bool IsCarComingUp(const LevelObject& pObj) { return cm::GetGlobalBoolIndirect(p
 
 void SpringBack(LevelObject& pObj) {
   pObj.state = kClamping;
-  pObj.polygons.Enable(kHandlePolygon);
+  pObj.polygons.Enable(kHandle);
   FadeToPreviousCell(pObj);
 }
 
@@ -55,7 +55,7 @@ void FitHandle(LevelObject& pObj, LevelObject& pHandle, int pPolyNum) {
   pObj.polygons.PassOn(pPolyNum);
   ++pObj.state;
   FadeToNextCell(pObj);
-  if (HasPower(pObj)) pObj.Hints().Add({"QV_S00_SC3_HINT_HANDLE", 3, {"Sc3_Scr_Lever", kHandlePolygon}});
+  if (HasPower(pObj)) pObj.Hints().Add({"QV_S00_SC3_HINT_HANDLE", 3, {"Sc3_Scr_Lever", kHandle}});
   pObj.data.Set("KeyObject1HintShown", true);
   UseOn(pHandle, pObj);
 }

@@ -10,8 +10,9 @@ enum State { kHere, kAway };
 
 // Nothing in the chamber calls the car, so a player who walks back without it must find the exits open.
 void OnLevelLoad(LevelObject& pObj) {
-  if (pObj.state == kAway)
+  if (pObj.state == kAway) {
     cm::SetGlobalValIndirect(pObj, "DisableExits", cm::GetGlobalBoolIndirect(pObj, "LiftComeUp"));
+  }
 }
 
 void OnUpdate(LevelObject& pObj) {

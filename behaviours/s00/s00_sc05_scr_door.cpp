@@ -1,6 +1,7 @@
 // The study's door to the hall. Its number lock opens once the player has seen the photo.
 
 #include "behaviours/common/common.h"
+#include "behaviours/families/background.h"
 #include "behaviours/families/door.h"
 #include "behaviours/families/music.h"
 #include "behaviours/families/number_lock.h"
@@ -38,7 +39,7 @@ void OnUpdate(LevelObject& pObj) {
 bool Touch(LevelObject& pObj, int pPolyNum) {
   if (pObj.state == kOpen) {
     door::WalkThrough(pObj);
-    PlaySample(pObj, "QvSFX_s0_sc1_FootstepsFloor");
+    PlaySample(pObj, kFootstepsFloor);
   } else if (pObj.state == kLocked && pPolyNum == kFrame) {
     cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1");
   } else if (pObj.state == kLocked && pPolyNum == kLock) {

@@ -6,6 +6,8 @@
 namespace qv::s00_sc05_scr_photo {
 namespace {
 
+constexpr int kEnlargement = 1;  // polygon
+
 void ChooseImage(LevelObject& pObj) {
   const bool wasSwapped = pObj.data.HasString("RestoreImage");
   if (IsCasualMode(pObj)) {
@@ -25,7 +27,7 @@ void Examine(LevelObject& pObj) {
 CursorInfo GetCursorInfo(LevelObject&, int, std::string_view pName) { return CursorIf(pName.empty(), "CURSOR_ZOOM"); }
 
 ParticleSystemInfo GetParticleSystemInfo(LevelObject& pObj, int pPolyNum, std::string_view) {
-  return HoverSparkle(pPolyNum != 1 || pObj.image != kCloseUpImage);
+  return HoverSparkle(pPolyNum != kEnlargement || pObj.image != kCloseUpImage);
 }
 
 }  // namespace

@@ -7,15 +7,16 @@ namespace qv::s00_sc07_lever {
 namespace {
 
 enum State { kReady, kPulling, kPulled };
+constexpr int kHandle = 0;  // polygon
 
 void OnInit(LevelObject& pObj) {
   pObj.state = kReady;
-  AddExitMarker(pObj, {3, "S00_SC7_EXIT_TO_HIDDEN_CHAMBER", "ZOOM", 0});  // saves hold this spelling
+  AddExitMarker(pObj, {3, "S00_SC7_EXIT_TO_HIDDEN_CHAMBER", "ZOOM", kHandle});  // saves hold this spelling
 }
 
 void OnLevelLoad(LevelObject& pObj) {
   pObj.state = kReady;
-  pObj.polygons.Enable(0);
+  pObj.polygons.Enable(kHandle);
   pObj.cell = 0;
 }
 
@@ -39,7 +40,7 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyN
 }
 
 CursorInfo GetCursorInfo(LevelObject&, int pPolyNum, std::string_view pName) {
-  return CursorIf(pPolyNum == 0 && pName.empty(), "CURSOR_ZOOM");
+  return CursorIf(pPolyNum == kHandle && pName.empty(), "CURSOR_ZOOM");
 }
 
 }  // namespace

@@ -8,10 +8,18 @@ namespace qv::s01::magic_field {
 
 enum State { kStoneInPlace, kStoneMoving, kFieldStands, kFieldGone, kEmptied };
 
-// cm::SetupTable, then a table that does the steps below and nothing more. It sets no cursor.
+// cm::SetupTable, then a table that takes the steps below and does nothing more. It sets no cursor.
 void Setup(BehaviourTable& pTable);
 
-void OnUpdate(LevelObject& pObj);
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, int pPolyNum, int pX, int pY);
+
+// The steps of OnUpdate, each after its test.
+bool HasStoneComeToRest(const LevelObject& pObj);
+void RevealField(LevelObject& pObj);
+bool IsFieldDispelled(const LevelObject& pObj);
+void RemoveField(LevelObject& pObj);
+
+// Gives "SpawnObject", without a sound. On a full bar it answers false and changes nothing.
+[[nodiscard]] bool GiveObject(LevelObject& pObj, int pPolyNum);
 
 }  // namespace qv::s01::magic_field

@@ -14,10 +14,6 @@ inline constexpr Operation<void(LevelObject&, LevelObject&)> ResetKeyObjectFlags
 
 }  // namespace op
 
-inline bool IsInBar(const LevelObject& pObj, std::string_view pName) {
-  return pObj.Bar().FindSlotByName(pName) != nullptr;
-}
-
 inline void RenewPaperHints(LevelObject& pCaller) {
   if (IsInBar(pCaller, "sc7_inv_paper_prepared") || IsInBar(pCaller, "sc7_inv_paper_prepared_2")) return;
   if (LevelObject* tray = pCaller.Stage().FindObject("sc7_scr_scroll_tray")) op::ResetKeyObjectFlags(*tray, pCaller);

@@ -14,10 +14,7 @@ enum class Burn { kNo, kYes };
 inline void StartEmptying(LevelObject& pObj, Burn pBurn) {
   pObj.state = kEmptying;
   FadeToCell(pObj, 0);
-  if (pBurn == Burn::kYes && pObj.data.HasString("ThingsGoneBadParticleSystem")) {
-    pObj.Effect().Start(pObj.data.String("ThingsGoneBadParticleSystem"));
-    PlaySample(pObj, "QvSFX_s1_sc7_ScrollBurns");
-  }
+  if (pBurn == Burn::kYes) cm::ShowBurning(pObj);
 }
 
 // An ingredient goes by two names, since a piece taken off its stack is another object.

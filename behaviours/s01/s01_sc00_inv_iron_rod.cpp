@@ -1,4 +1,4 @@
-// An iron rod. It lasts for "MaxKeyUses" uses, but stays with the object named by "VanishingObject".
+// An iron rod. It lasts for "MaxKeyUses" uses, but the object named by "VanishingObject" uses it up at once.
 
 #include "behaviours/common/common.h"
 #include "behaviours/families/carried_item.h"
@@ -12,9 +12,7 @@ void OnInit(LevelObject& pObj) {
 }
 
 void OnUse(LevelObject& pObj, LevelObject* pActingObj) {
-  const bool wornOut = carried::CountUse(pObj);
-  if (wornOut || (pActingObj != nullptr && pActingObj->name == pObj.data.String("VanishingObject")))
-    carried::Vanish(pObj);
+  if (carried::CountUse(pObj) || IsUsedBy(pObj, pActingObj, "VanishingObject")) carried::Vanish(pObj);
   carried::PlayUsedSample(pObj);
 }
 

@@ -6,7 +6,8 @@
 namespace qv::s01_sc01_table {
 namespace {
 
-using enum s01::magic_field::State;
+namespace magic_field = s01::magic_field;
+using enum magic_field::State;
 
 void OnInit(LevelObject& pObj) {
   pObj.state = kStoneInPlace;
@@ -16,29 +17,33 @@ void OnInit(LevelObject& pObj) {
 }
 
 void OnUpdate(LevelObject& pObj) {
-  const int before = pObj.state;
-  s01::magic_field::OnUpdate(pObj);
-  if (pObj.state == before) return;
-  if (pObj.state == kFieldStands) {
+  if (magic_field::HasStoneComeToRest(pObj)) {
     cm::SetGlobalValIndirect(pObj, "SetFlag1", true);
-  } else {
+    magic_field::RevealField(pObj);
+  } else if (magic_field::IsFieldDispelled(pObj)) {
     pObj.Hints().Retire("QV_S01_SC1_HINT1");
     pObj.data.Set("HintAlreadyShown", false);
+    magic_field::RemoveField(pObj);
   }
 }
 
+void Take(LevelObject& pObj, int pPolyNum) {
+  if (!magic_field::GiveObject(pObj, pPolyNum)) return;
+  pObj.discovered = true;
+  pObj.Effect().Stop();
+  PlaySample(pObj, "QvSFX_gen_ObjectPickup");
+}
+
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, int pPolyNum, int pX, int pY) {
-  const int before = pObj.state;
-  if (pName.empty() && before == kStoneInPlace) {
+  if (pName.empty() && pObj.state == kFieldGone) {
+    Take(pObj, pPolyNum);
+    return true;
+  }
+  if (pName.empty() && pObj.state == kStoneInPlace) {
     pObj.Hints().Retire("QV_S01_SC1_HINT00");
     pObj.tickCounter = 0;
   }
-  const bool taken = s01::magic_field::OnClick(pObj, pName, pActorObj, pPolyNum, pX, pY);
-  if (before == kFieldGone && pObj.state == kEmptied) {
-    pObj.discovered = true;
-    pObj.Effect().Stop();
-  }
-  return taken;
+  return magic_field::OnClick(pObj, pName, pActorObj, pPolyNum, pX, pY);
 }
 
 CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view) {
@@ -48,7 +53,7 @@ CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view) {
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
-  s01::magic_field::Setup(pTable);
+  magic_field::Setup(pTable);
   pTable.OnInit = OnInit;
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;

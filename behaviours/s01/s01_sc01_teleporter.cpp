@@ -11,7 +11,7 @@ namespace qv::s01_sc01_teleporter {
 namespace {
 
 enum State { kNormal, kReversed };
-enum Polygon { kOpening = 0, kRim = 3 };
+enum Polygon { kGate = s01::teleporter::kGate, kRim = 3 };
 
 constexpr int kStartShare = 50;
 constexpr int kPinch = 5;
@@ -92,7 +92,7 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, 
 }
 
 CursorInfo GetCursorInfo(LevelObject&, int pPolyNum, std::string_view pName) {
-  return CursorIf(pName.empty() && (pPolyNum == kOpening || pPolyNum == kRim), "CURSOR_ZOOM");
+  return CursorIf(pName.empty() && (pPolyNum == kGate || pPolyNum == kRim), "CURSOR_ZOOM");
 }
 
 ParticleSystemInfo GetParticleSystemInfo(LevelObject&, int pPolyNum, std::string_view) {

@@ -7,10 +7,11 @@ namespace qv::s01_sc02_rubble_on_floor {
 namespace {
 
 enum State { kUntouched = 0, kObjectShows = 4, kCleared = 8 };
+enum Polygon { kLastStones = 3 };  // off by the time that the exit marker stands on it
 
 void OnUpdate(LevelObject& pObj) {
   if (!AdvanceAfterFade(pObj)) return;
-  if (pObj.state == kCleared) AddExitMarker(pObj, {0, "S01_SC2_EXIT_TOP", "down", 3});
+  if (pObj.state == kCleared) AddExitMarker(pObj, {0, "S01_SC2_EXIT_TOP", "down", kLastStones});
   pObj.polygons.Enable(pObj.data.Int("Poly"));
 }
 

@@ -11,6 +11,7 @@ namespace qv::s01_sc03_door {
 namespace {
 
 enum State { kClosed, kOpen };
+enum Polygon { kLeaf };
 
 void Open(LevelObject& pObj) {
   if (cell_cycle::TakeEnd(pObj)) {
@@ -51,11 +52,11 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int, int, 
 }
 
 CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view) {
-  return CursorIf(pObj.state >= kOpen, pObj.data.StringOr("CursorId", "CURSOR_POINTER"));
+  return door::OwnCursorIf(pObj, pObj.state >= kOpen);
 }
 
 ParticleSystemInfo GetParticleSystemInfo(LevelObject&, int pPolyNum, std::string_view) {
-  return HoverSparkle(pPolyNum < 1);
+  return HoverSparkle(pPolyNum == kLeaf);
 }
 
 }  // namespace

@@ -7,14 +7,16 @@
 namespace qv::s01_sc03_teleporter {
 namespace {
 
+using s01::teleporter::kGate;
+
 constexpr LevelLoop kHum{"QvSFX_s1_sc1_TeleporterHum_03", "TeleporterSoundId"};
 
 void OnInit(LevelObject& pObj) {
   pObj.state = 0;
   if (pObj.name == "Sc3_Scr_Teleporter") {
-    AddExitMarker(pObj, {1, "S00_SC1_TO_WIZARDS_LAB", "zoom", 0});
+    AddExitMarker(pObj, {1, "S00_SC1_TO_WIZARDS_LAB", "zoom", kGate});
   } else if (pObj.name == "Sc9_scr_Teleporter") {
-    AddExitMarker(pObj, {7, "S00_SC9_TO_ARCANE_STUDY", "zoom", 0});
+    AddExitMarker(pObj, {7, "S00_SC9_TO_ARCANE_STUDY", "zoom", kGate});
   }
 }
 
@@ -39,7 +41,7 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int, int, 
 }
 
 CursorInfo GetCursorInfo(LevelObject&, int pPolyNum, std::string_view pName) {
-  return CursorIf(pPolyNum == 0 && pName.empty(), "CURSOR_ZOOM");
+  return CursorIf(pPolyNum == kGate && pName.empty(), "CURSOR_ZOOM");
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 namespace qv::s01_sc06_acid_vat {
 namespace {
 
-constexpr int kSurface = 0;
+enum Polygon { kSurface };
+
 constexpr int kStatesToEmptied = 10;
 
 int FullState(const LevelObject& pObj) { return 2 * pObj.data.Int("MaxCell"); }

@@ -2,13 +2,12 @@
 
 #include "behaviours/common/common.h"
 #include "behaviours/families/door.h"
+#include "behaviours/s01/hinges.h"
 
 namespace qv::s01_sc06_almirah {
 namespace {
 
 enum State { kShut, kShownOpen, kOpen };
-
-constexpr int kHinges = 4;
 
 void OnInit(LevelObject& pObj) {
   pObj.state = kShut;
@@ -16,7 +15,7 @@ void OnInit(LevelObject& pObj) {
 }
 
 void OnLevelLoad(LevelObject& pObj) {
-  if (pObj.state != kShut || cm::GetGlobalIntIndirect(pObj, "HingesRemoved") != kHinges) return;
+  if (pObj.state != kShut || !s01::AreAllHingesOff(pObj)) return;
   pObj.state = kShownOpen;
   ++pObj.cell;
 }
@@ -34,7 +33,7 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int, int, 
 }
 
 CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view pName) {
-  return CursorIf(pName.empty(), pObj.data.StringOr("CursorId", "CURSOR_POINTER"));
+  return door::OwnCursorIf(pObj, pName.empty());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 namespace qv::s01_sc07_mirror_portal {
 namespace {
 
+using s01::teleporter::kGate;
+
 enum State { kMirror, kOpening, kOpen };
 
 constexpr LevelLoop kHum{"QvSFX_s1_sc7_TeleporterHum", "TeleporterSoundId"};
@@ -30,7 +32,7 @@ void OnLevelExit(LevelObject& pObj) {
 void Activate(LevelObject& pObj) {
   SpawnParticleSystem(pObj);
   kHum.Start(pObj);
-  AddExitMarker(pObj, {9, "S01_SC1_TO_WIZARDS_SANCTUM", "zoom", 0});
+  AddExitMarker(pObj, {9, "S01_SC1_TO_WIZARDS_SANCTUM", "zoom", kGate});
   pObj.Stage().Zoom().ReturnToNormal(20);
   pObj.state = kOpening;
   s01::RenewPaperHints(pObj);
@@ -60,7 +62,7 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int, int, 
 }
 
 CursorInfo GetCursorInfo(LevelObject& pObj, int pPolyNum, std::string_view pName) {
-  return CursorIf(pPolyNum == 0 && pName.empty() && pObj.state > kMirror, "CURSOR_ZOOM");
+  return CursorIf(pPolyNum == kGate && pName.empty() && pObj.state > kMirror, "CURSOR_ZOOM");
 }
 
 }  // namespace

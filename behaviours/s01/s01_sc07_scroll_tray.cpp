@@ -10,7 +10,7 @@ namespace {
 
 namespace recipe = s01::recipe;
 
-// Each odd state fades into the even one after it.
+// It rests in the even states and takes no click in the odd ones.
 enum State {
   kEmpty,
   kTakingPaper,
@@ -26,8 +26,7 @@ enum State {
   kEmptying = recipe::kEmptying
 };
 enum Cell { kCellPaper = 1, kCellEther, kCellSoaked };
-
-constexpr int kTray = 0;  // the polygon
+enum Polygon { kTray };
 
 constexpr const recipe::Ingredient& kPaper = recipe::kFirst;
 constexpr const recipe::Ingredient& kEther = recipe::kSecond;
@@ -158,10 +157,10 @@ CursorInfo GetCursorInfo(LevelObject& pObj, int pPolyNum, std::string_view) {
 
 // The hints lead only as far as the goods in the bar reach.
 void ResetKeyObjectFlags(LevelObject& pTray, LevelObject& pCaller) {
-  using s01::IsInBar;
   if (!IsInBar(pCaller, "sc7_inv_paper_raw") && !IsInBar(pCaller, "sc7_inv_paper_raw_2")) {
-    if (LevelObject* pile = pCaller.Stage().FindObject("sc7_scr_paper_stack"))
+    if (LevelObject* pile = pCaller.Stage().FindObject("sc7_scr_paper_stack")) {
       pile->data.Set("HintAlreadyShown", false);
+    }
   }
   kPaper.SetHintShown(pTray, false);
 

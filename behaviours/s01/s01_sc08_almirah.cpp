@@ -3,14 +3,13 @@
 
 #include "behaviours/common/common.h"
 #include "behaviours/families/music.h"
+#include "behaviours/s01/hinges.h"
 
 namespace qv::s01_sc08_almirah {
 namespace {
 
 enum State { kShut, kFallingOpen, kOpen };
 enum Polygon { kLock, kDoor, kFirstShelf, kLastShelf = 6, kDustPoint = 8 };
-
-constexpr int kHinges = 4;
 
 std::string HintOf(int pShelf) { return Numbered("QV_S01_SC8_HINT0", pShelf - kFirstShelf); }
 
@@ -34,7 +33,7 @@ void FallOpen(LevelObject& pObj) {
 }
 
 void OnUpdate(LevelObject& pObj) {
-  if (pObj.state == kShut && cm::GetGlobalIntIndirect(pObj, "HingesRemoved") == kHinges) {
+  if (pObj.state == kShut && s01::AreAllHingesOff(pObj)) {
     FallOpen(pObj);
   } else if (AdvanceAfterFade(pObj)) {
     for (int shelf = kFirstShelf; shelf <= kLastShelf; ++shelf) pObj.polygons.Enable(shelf);

@@ -8,6 +8,7 @@ namespace qv::s01_sc10_obj_drawer {
 namespace {
 
 enum State { kHidden, kAppearing, kShown, kTaken, kEmpty, kInert = 10 };
+enum Polygon { kThing };
 
 void OnInit(LevelObject& pObj) {
   pObj.state = kHidden;
@@ -27,12 +28,12 @@ void OnUpdate(LevelObject& pObj) {
     FadeIn(pObj, QvMaterializeTime / 2.0);
   } else if (AdvanceAfterFade(pObj) && pObj.state == kShown) {
     pObj.drawMode = DrawMode::kFrontFadeMulti;
-    pObj.polygons.Enable(0);
+    pObj.polygons.Enable(kThing);
   }
 }
 
 HintTarget PowderIfCarried(const LevelObject& pObj, std::string_view pPowder) {
-  return {pObj.Bar().FindSlotByName(pPowder) != nullptr ? pPowder : "", 1};
+  return {IsInBar(pObj, pPowder) ? pPowder : "", 1};
 }
 
 void AddMixingHints(const LevelObject& pObj) {

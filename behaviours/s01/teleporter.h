@@ -6,6 +6,8 @@
 
 namespace qv::s01::teleporter {
 
+inline constexpr int kGate = 0;  // the polygon with the zoom cursor
+
 inline void ShowEffect(LevelObject& pObj, const Key& pSystemKey) {
   pObj.discovered = true;
   pObj.Effect().Start(pObj.data.String(pSystemKey));

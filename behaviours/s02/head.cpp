@@ -44,7 +44,7 @@ void OnLevelLoad(LevelObject& pObj) {
 }
 
 bool HasTurnedToPlayer(LevelObject& pObj) {
-  if (!TakePassEnd(pObj)) return false;
+  if (!cell_cycle::TakePassEnd(pObj)) return false;
   if (!pObj.data.Bool("ReverseCycle")) return true;
   pObj.data.Set("ReverseCycle", false);
   return false;

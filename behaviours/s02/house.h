@@ -5,7 +5,6 @@
 #include <string>
 
 #include "behaviours/common/common.h"
-#include "behaviours/families/cell_cycle.h"
 #include "behaviours/families/door.h"
 #include "behaviours/families/music.h"
 
@@ -19,20 +18,10 @@ inline std::string RightDoorHint(const LevelObject& pObj) {
   return Numbered("QV_S02_SC2_HINT", cm::GetGlobalIntIndirect(pObj, "RightDoor"));
 }
 
-// The cursor that the level data gives a way out, if it gives one.
-inline CursorInfo OwnCursorIf(const LevelObject& pObj, bool pCondition) {
-  return CursorIf(pCondition, pObj.data.StringOr("CursorId", "CURSOR_POINTER"));
-}
-
 inline void LeaveLevel(LevelObject& pObj, std::string_view pUsualSample = {}) {
   door::WalkThrough(pObj);
   PlayOwnSample(pObj, "MovementSound", pUsualSample);
 }
-
-// A pass can be started before the end of the last one has been taken, so "CycleFlag" alone does not say that it is
-// over.
-inline bool IsPassOver(const LevelObject& pObj) { return cell_cycle::HasEnded(pObj) && !cell_cycle::IsRunning(pObj); }
-inline bool TakePassEnd(LevelObject& pObj) { return IsPassOver(pObj) && cell_cycle::TakeEnd(pObj); }
 
 // Nobody here can be left in the middle of a conversation.
 inline void Converse(LevelObject& pObj, const Key& pDialogKey) {

@@ -110,7 +110,7 @@ void OnUpdate(LevelObject& pObj) {
   } else if (pObj.data.Bool("Talking")) {
     if (character::BeginsBlink(pObj)) Play(pObj, "BlinkImage", "BlinkImageCount");
   } else if (pObj.data.Bool("LookUp")) {
-    if (s02::IsPassOver(pObj)) Speak(pObj);
+    if (cell_cycle::IsPassOver(pObj)) Speak(pObj);
   } else {
     Read(pObj);
   }

@@ -3,6 +3,7 @@
 #include "behaviours/common/common.h"
 #include "behaviours/families/ambience.h"
 #include "behaviours/families/background.h"
+#include "behaviours/families/door.h"
 #include "behaviours/s02/head.h"
 #include "behaviours/s02/house.h"
 
@@ -34,7 +35,7 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyN
 }
 
 CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view pName) {
-  return s02::OwnCursorIf(pObj, pName.empty() && !s02::head::IsHallBusy(pObj));
+  return door::OwnCursorIf(pObj, pName.empty() && !s02::head::IsHallBusy(pObj));
 }
 
 }  // namespace

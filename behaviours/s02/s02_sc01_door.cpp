@@ -51,7 +51,7 @@ void Open(LevelObject& pObj) {
 
 void OnUpdate(LevelObject& pObj) {
   if (cm::GetGlobalBoolIndirect(pObj, "OpenDoor")) Open(pObj);
-  if (s02::TakePassEnd(pObj)) pObj.polygons.Enable(kDoorway);
+  if (cell_cycle::TakePassEnd(pObj)) pObj.polygons.Enable(kDoorway);
 }
 
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {

@@ -3,6 +3,7 @@
 
 #include "behaviours/common/common.h"
 #include "behaviours/families/cell_cycle.h"
+#include "behaviours/families/door.h"
 #include "behaviours/s02/house.h"
 
 namespace qv::s02_sc02_door_magic {
@@ -20,7 +21,7 @@ void OnLevelLoad(LevelObject& pObj) {
 }
 
 void OnUpdate(LevelObject& pObj) {
-  if (pObj.state == kOpening && s02::TakePassEnd(pObj)) pObj.state = kOpen;
+  if (pObj.state == kOpening && cell_cycle::TakePassEnd(pObj)) pObj.state = kOpen;
 }
 
 void Open(LevelObject& pObj, int pPolyNum) {
@@ -62,7 +63,7 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyN
 }
 
 CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view) {
-  return s02::OwnCursorIf(pObj, pObj.state > kClosed);
+  return door::OwnCursorIf(pObj, pObj.state > kClosed);
 }
 
 ParticleSystemInfo GetParticleSystemInfo(LevelObject&, int pPolyNum, std::string_view) {

@@ -2,6 +2,7 @@
 
 #include "behaviours/common/common.h"
 #include "behaviours/families/background.h"
+#include "behaviours/families/door.h"
 #include "behaviours/families/stage_end.h"
 #include "behaviours/s02/house.h"
 
@@ -55,7 +56,7 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyN
 }
 
 CursorInfo GetCursorInfo(LevelObject& pObj, int pPolyNum, std::string_view pName) {
-  return s02::OwnCursorIf(pObj, pPolyNum == kWayOut && pName.empty());
+  return door::OwnCursorIf(pObj, pPolyNum == kWayOut && pName.empty());
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ void OnUpdate(LevelObject& pObj) {
   } else if (pObj.data.Bool("Talking")) {
     if (character::BeginsBlink(pObj)) CloseEyes(pObj);
   } else if (pObj.data.Bool("LookUp")) {
-    if (s02::IsPassOver(pObj)) Speak(pObj);
+    if (cell_cycle::IsPassOver(pObj)) Speak(pObj);
   } else if (cm::GetGlobalBoolIndirect(pObj, "SageClicked")) {
     LookUp(pObj);
   }

@@ -116,7 +116,7 @@ void OnUpdate(LevelObject& pObj) {
     pObj.data.Set("Clicked", false);
     LookUp(pObj);
   } else if (pObj.data.Bool("LookUp") && !pObj.data.Bool("Talking")) {
-    if (cell_cycle::HasEnded(pObj) && !cell_cycle::IsRunning(pObj)) Talk(pObj);
+    if (cell_cycle::IsPassOver(pObj)) Talk(pObj);
   }
 }
 

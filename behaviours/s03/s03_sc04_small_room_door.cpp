@@ -59,7 +59,7 @@ void FinishOpening(LevelObject& pObj) {
 
 void OnUpdate(LevelObject& pObj) {
   if (!pObj.data.Bool("CheckDoor")) FollowLighting(pObj);
-  if (cell_cycle::IsRunning(pObj) || !cell_cycle::TakeEnd(pObj)) return;
+  if (!cell_cycle::TakePassEnd(pObj)) return;
   if (pObj.state % 2 == 0) {
     FinishClosing(pObj);
   } else {

@@ -1,6 +1,7 @@
 // The workshop's door to the mirror room. Once the right key has turned, a click opens it.
 
 #include "behaviours/common/common.h"
+#include "behaviours/families/cell_cycle.h"
 #include "behaviours/s04/turning.h"
 
 namespace qv::s04_sc08_vault_door {
@@ -14,7 +15,7 @@ void OnUpdate(LevelObject& pObj) {
     pObj.state = kUnlocked;
     pObj.polygons.Enable(kLeaf);
     pObj.drawMode = DrawMode::kCyclingCells;
-  } else if (pObj.state == kOpening && s04::turning::HasEnded(pObj)) {
+  } else if (pObj.state == kOpening && cell_cycle::IsPassOver(pObj)) {
     pObj.state = kOpen;
     pObj.polygons.Enable(kDoorway);
     PlaySample(pObj, "QvSFX_gen_GoodJob");

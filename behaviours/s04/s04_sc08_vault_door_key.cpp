@@ -2,6 +2,7 @@
 // right key unlocks the door; any other, and every wax copy, turns back and can be taken out again.
 
 #include "behaviours/common/common.h"
+#include "behaviours/families/cell_cycle.h"
 #include "behaviours/families/paired_hint.h"
 #include "behaviours/s04/turning.h"
 
@@ -69,7 +70,7 @@ void OnUpdate(LevelObject& pObj) {
       pObj.polygons.Enable(kKeyhole);
       break;
     case kUnlocking:
-      if (turning::HasEnded(pObj)) Unlock(pObj);
+      if (cell_cycle::IsPassOver(pObj)) Unlock(pObj);
       break;
     default:
       break;

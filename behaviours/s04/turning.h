@@ -14,12 +14,9 @@ inline void StartFromCurrentCell(LevelObject& pObj) {
   cell_cycle::Resume(pObj);
 }
 
-// "CycleFlag" alone does not tell: it may be left over from the pass before.
-inline bool HasEnded(const LevelObject& pObj) { return cell_cycle::HasEnded(pObj) && !cell_cycle::IsRunning(pObj); }
-
 // Call it on every tick of the forward pass. True when that has ended and the way back has begun.
 inline bool TurnBackAtEnd(LevelObject& pObj) {
-  if (!HasEnded(pObj)) return false;
+  if (!cell_cycle::IsPassOver(pObj)) return false;
   cell_cycle::StartReversePass(pObj);
   return true;
 }
@@ -32,7 +29,7 @@ inline bool ComeToRest(LevelObject& pObj, const Key& pRestCellKey) {
     pObj.tickCounter = 0;
     return false;
   }
-  if (!HasEnded(pObj)) return false;
+  if (!cell_cycle::IsPassOver(pObj)) return false;
   data.Set("CycleFlag", false);
   pObj.polygons.Enable(0);
   pObj.drawMode = DrawMode::kFrontFadeMulti;

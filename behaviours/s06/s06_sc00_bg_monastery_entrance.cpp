@@ -6,6 +6,7 @@
 namespace qv::s06_sc00_bg_monastery_entrance {
 namespace {
 
+// It does not sparkle, and sends a held object back without a word.
 enum Polygon { kSilentSpot = 8 };
 
 constexpr Look kLooks[] = {{.polygons = kAllPolygons, .shift = 1, .textId = Look::TextId::kUnderNumberedKey}};

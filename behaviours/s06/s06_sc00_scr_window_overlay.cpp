@@ -15,6 +15,7 @@ void OnUpdate(LevelObject& pObj) {
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, int, int, int) {
   LevelObject* window = pObj.Stage().FindObject(pObj.data.String("OriginalObject"));
   if (window == nullptr) return false;
+  // It would pass the click on to itself without end.
   Require(&window->Table() != &pObj.Table(), "\"OriginalObject\" names an overlay, not the window");
   if (!pName.empty() && pName == pObj.data.String("KeyObject1") && IsRopeTiedOn(pObj)) pObj.state = kOpen;
   return window->Table().OnClick(*window, pName, pActorObj, 0, 414, 304);

@@ -12,20 +12,28 @@ namespace {
 enum State { kUnsolved, kSolved };
 enum Polygon { kWayBack, kBookshelf };
 
-constexpr PolygonSet kLookSpots = Range(2, 7);
-
-constexpr Look kLooks[] = {{.polygons = kLookSpots | Only(kBookshelf), .textId = Look::TextId::kUnderNumberedKey}};
+constexpr Exit kExits[] = {
+    {.polygons = Only(kWayBack), .index = 1, .cursor = "CURSOR_BACK", .sample = kFootstepsFloor},
+    {.polygons = Only(kBookshelf), .index = 2, .cursor = "CURSOR_ZOOM", .sample = kFootstepsFloor},
+    {.polygons = From(8), .index = Exit::kPolygonPlusOne, .sample = kFootstepsFloor},
+};
+constexpr Look kLooks[] = {{.polygons = Range(2, 7), .textId = Look::TextId::kUnderNumberedKey}};
 constexpr ExitMarker kMarkers[] = {{1, "S06_SC2_EXIT_DOJO", "back", kWayBack}};
 
 constexpr Background kDojo{
     .sound = s06::kMonasterySound,
+    .exits = kExits,
     .looks = kLooks,
     .held = {.released = kAllPolygons, .refused = From(kBookshelf), .taken = kAllPolygons},
+    .sparkle = {.normal = From(2)},
     .markers = kMarkers,
     .marksStopMusic = true,
 };
 
 bool IsZoomOpen(const LevelObject& pObj) { return cm::GetGlobalBoolIndirect(pObj, "SetFlag1"); }
+
+// Until the zoom opens, the bookshelf is a look spot, and one that sparkles in casual mode too.
+bool IsShutZoom(const LevelObject& pObj, int pPolyNum) { return pPolyNum == kBookshelf && !IsZoomOpen(pObj); }
 
 void OnInit(LevelObject& pObj) {
   background::OnInit(pObj, kDojo);
@@ -50,20 +58,19 @@ void OnUpdate(LevelObject& pObj) {
 }
 
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
-  const bool looks = pPolyNum == kBookshelf ? !IsZoomOpen(pObj) : kLookSpots.Contains(pPolyNum);
-  if (looks || !pName.empty()) return background::OnClick(pObj, kDojo, pName, pPolyNum);
-  cm::LoadNextLevel(pObj, pPolyNum + 1, kFootstepsFloor);
+  if (!pName.empty() || !IsShutZoom(pObj, pPolyNum)) return background::OnClick(pObj, kDojo, pName, pPolyNum);
+  cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1");
   return true;
 }
 
 CursorInfo GetCursorInfo(LevelObject& pObj, int pPolyNum, std::string_view pName) {
-  if (pPolyNum == kWayBack) return CursorIf(pName.empty(), "CURSOR_BACK");
-  return CursorIf(pPolyNum == kBookshelf && pName.empty() && IsZoomOpen(pObj), "CURSOR_ZOOM");
+  if (IsShutZoom(pObj, pPolyNum)) return Cursor("CURSOR_POINTER");
+  return background::GetCursorInfo(kDojo, pPolyNum, pName);
 }
 
-ParticleSystemInfo GetParticleSystemInfo(LevelObject& pObj, int pPolyNum, std::string_view) {
-  if (pPolyNum == kBookshelf) return HoverSparkle(!IsZoomOpen(pObj));
-  return HoverSparkle(pPolyNum != kWayBack && !IsCasualMode(pObj));
+ParticleSystemInfo GetParticleSystemInfo(LevelObject& pObj, int pPolyNum, std::string_view pName) {
+  if (IsShutZoom(pObj, pPolyNum)) return HoverSparkle(true);
+  return background::GetParticleSystemInfo(pObj, kDojo, pPolyNum, pName);
 }
 
 }  // namespace

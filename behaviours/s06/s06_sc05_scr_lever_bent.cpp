@@ -7,12 +7,13 @@ namespace {
 
 enum State { kStuck, kComingFree, kFree, kFirstBlow, kHalfStraight, kVanishing, kGone };
 enum Polygon { kStuckLever, kFirstBend, kSecondBend };
+enum Cell { kStuckCell, kFreeCell, kHalfStraightCell };  // also those of its distant view
 
 constexpr Hint kHammerHint{"QV_S06_SC5_HINT1", 5, {"sc02_inv_hammer", 0}, {"sc05_scr_lever_bent", kFirstBend}};
 
 void OnInit(LevelObject& pObj) {
   pObj.state = kStuck;
-  pObj.cell = 0;
+  pObj.cell = kStuckCell;
 }
 
 void OnUpdate(LevelObject& pObj) {
@@ -28,7 +29,7 @@ void WorkFree(LevelObject& pObj) {
   FadeToNextCell(pObj);
   pObj.Hints().Add(kHammerHint);
   PlaySample(pObj, "QvSFX_s3_sc2_stone_moved");
-  cm::SetGlobalValIndirect(pObj, "SetShowFlag", 1);
+  cm::SetGlobalValIndirect(pObj, "SetShowFlag", kFreeCell);
 }
 
 void Vanish(LevelObject& pObj) {
@@ -47,7 +48,7 @@ void Hit(LevelObject& pObj, int pPolyNum) {
   PlaySample(pObj, "QvSFX_s6_sc5_hammer_hits_lever");
   if (pObj.state != kFirstBlow) return Vanish(pObj);
   FadeToNextCell(pObj);
-  cm::SetGlobalValIndirect(pObj, "SetShowFlag", 2);
+  cm::SetGlobalValIndirect(pObj, "SetShowFlag", kHalfStraightCell);
 }
 
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {

@@ -7,19 +7,20 @@ namespace qv::s06_sc05_scr_stone_slab {
 namespace {
 
 enum State { kWaiting, kTurning, kReady, kBreaking, kBroken };
+enum Cell { kWaitingCell, kTurnedCell, kBrokenCell };  // also those of its distant view
 
 bool IsActivated(const LevelObject& pObj) { return cm::GetGlobalBoolIndirect(pObj, "ActivatorFlag1"); }
 
 void OnInit(LevelObject& pObj) {
   pObj.state = kWaiting;
-  pObj.cell = 0;
+  pObj.cell = kWaitingCell;
 }
 
 void OnUpdate(LevelObject& pObj) {
   if (pObj.state == kWaiting && IsActivated(pObj)) {
     pObj.state = kTurning;
     FadeToNextCell(pObj);
-    cm::SetGlobalValIndirect(pObj, "SetShowFlag", 1);
+    cm::SetGlobalValIndirect(pObj, "SetShowFlag", kTurnedCell);
   } else if (pObj.state == kReady && IsActivated(pObj)) {
     pObj.data.Set("KeyObject1HintShown", false);
   } else if (AdvanceAfterFade(pObj) && pObj.state == kReady) {
@@ -35,7 +36,7 @@ void Strike(LevelObject& pObj) {
   FadeToNextCell(pObj);
   PlaySample(pObj, "QvSFX_s6_sc5_hammer_hits_brick");
   pObj.polygons.DisableAll();
-  cm::SetGlobalValIndirect(pObj, "SetShowFlag", 2);
+  cm::SetGlobalValIndirect(pObj, "SetShowFlag", kBrokenCell);
 }
 
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int, int, int) {

@@ -9,12 +9,7 @@
 
 namespace qv::s07 {
 
-// No music, no markers and no looks. A click does nothing unless the background says otherwise.
-inline constexpr Background kCastleLevel{
-    .sound = {.ambience = "Ambient_TheDarkCastleHallFX"},
-    .held = {.refused = kNoPolygon},
-    .sparkle = SparklesInBothModes(kAllPolygons),
-};
+inline constexpr LevelSound kCastleSound{.ambience = "Ambient_TheDarkCastleHallFX"};
 
 // Opens the conversation that the object names under the key. It cannot be left before its end.
 inline void Talk(LevelObject& pObj, const Key& pDialogKey) {

@@ -10,6 +10,13 @@
 namespace qv::s07_sc00_bg {
 namespace {
 
+// It takes no click: the way on is another object's.
+constexpr Background kHall{
+    .sound = s07::kCastleSound,
+    .held = {.refused = kNoPolygon},
+    .sparkle = SparklesInBothModes(kAllPolygons),
+};
+
 void OnInit(LevelObject& pObj) {
   std::ignore = SpawnHere(pObj);  // a stage begins with an empty bar
   s07::Talk(pObj, "ShowDialogId1");
@@ -19,7 +26,7 @@ void OnInit(LevelObject& pObj) {
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
-  background::Setup<s07::kCastleLevel>(pTable);
+  background::Setup<kHall>(pTable);
   pTable.OnInit = OnInit;
   pTable.OnMoused = DoNothing;
 }

@@ -7,26 +7,19 @@
 namespace qv::s07_sc01_bg {
 namespace {
 
-bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
-  if (!pName.empty()) {
-    ReleaseHeld(pObj);
-    return false;
-  }
-  cm::LoadNextLevel(pObj, pPolyNum + 1);
-  PlayOwnSample(pObj, "MovementSound");
-  return true;
-}
+constexpr Exit kExits[] = {
+    {.polygons = Only(0), .index = 1, .cursor = "CURSOR_GRAB", .movementSound = true},
+    {.polygons = From(1), .index = Exit::kPolygonPlusOne, .movementSound = true},
+};
 
-CursorInfo GetCursorInfo(LevelObject&, int pPolyNum, std::string_view pName) {
-  return CursorIf(pPolyNum == 0 && pName.empty(), "CURSOR_GRAB");
-}
+constexpr Background kBattleRoom{
+    .sound = s07::kCastleSound,
+    .exits = kExits,
+    .sparkle = SparklesInBothModes(kAllPolygons),
+};
 
 }  // namespace
 
-void Define(BehaviourTable& pTable) {
-  background::Setup<s07::kCastleLevel>(pTable);
-  pTable.OnClick = OnClick;
-  pTable.GetCursorInfo = GetCursorInfo;
-}
+void Define(BehaviourTable& pTable) { background::Setup<kBattleRoom>(pTable); }
 
 }  // namespace qv::s07_sc01_bg

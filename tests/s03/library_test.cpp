@@ -1,0 +1,334 @@
+#include <string>
+
+#include "tests/support/scene.h"
+
+namespace qv {
+namespace {
+
+constexpr std::string_view kTorch = "Sc4_inv_torch";
+constexpr std::string_view kPouch = "Sc7_inv_sand_pouch";
+constexpr std::string_view kDoor = "Sc4_scr_small_room_door";
+constexpr std::string_view kJournal = "Sc4_inv_facts_journal";
+constexpr std::string_view kTimedButton = "Sc5_scr_butoon1";
+
+void FillBar(Scene& pScene) { pScene.SetSlots(static_cast<int>(pScene.Bar().size())); }
+
+// Goes to the holder's level and puts its torch back burning.
+void Light(Scene& pScene, int pLevel, std::string_view pHolder) {
+  pScene.GoTo(pLevel);
+  pScene.Click(pHolder, 0);
+  pScene.Wait();
+  pScene.Object(kTorch).state = 2;
+  pScene.Use(kTorch, pHolder, 0);
+  pScene.Wait();
+}
+
+TEST(TorchHolder, HandsAnUnlitTorchBackAsItWas) {
+  Scene scene = Scene::Walkthrough(3, "The nearest thing that will burn");
+  scene.Play(R"(
+    click Sc4_scr_torch1 0
+    expect info QV_S03_HOLDER1
+    use Sc7_inv_wrapping on Sc4_inv_torch
+    expect info QV_S03_TORCH3 and state Sc4_inv_torch 1
+    let go
+    wait
+    use Sc4_inv_torch on Sc4_scr_torch1 0
+    expect state Sc4_scr_torch1 3
+    wait
+    expect flag AllTorchLighted 0 and not bar Sc4_inv_torch and polygon Sc4_scr_overlay 0)");
+
+  FillBar(scene);
+  scene.Play("click Sc4_scr_torch1 0\nwait\nexpect state Sc4_scr_torch1 4");
+  scene.SetSlots(12);
+  scene.Play("click Sc4_scr_torch1 0\nwait\nexpect state Sc4_inv_torch 1 and cell Sc4_inv_torch 1");
+}
+
+TEST(TorchHolder, AnswersWhatIsTriedOnItsFlame) {
+  for (const bool casual : {false, true}) {
+    Scene scene = Scene::Walkthrough(3, "The journal takes in", {.casual = casual});
+    scene.Reload();
+    EXPECT_EQ(scene.Effect("Sc4_scr_torch1"), "s03_flame");
+    scene.Click("Sc4_scr_torch1", 1);
+    EXPECT_EQ(scene.LastInfo(), casual ? "QV_S03_HOLDER3" : "QV_S03_HOLDER2");
+
+    EXPECT_EQ(scene.Use("Sc7_inv_flint", "Sc4_scr_torch1", 1), casual);
+    EXPECT_THAT(scene.LastInfo(), StartsWith(casual ? "QV_S03_HOLDER4" : "QV_GEN_INFO_WONT_WORK"));
+    scene.Play(R"(
+      let go
+      click Sc4_scr_torch_temp 0
+      wait
+      use Sc4_inv_torch on Sc4_scr_torch1 1
+      expect info QV_S03_HOLDER5 and not held and flag AllTorchLighted 1)");
+  }
+}
+
+TEST(TorchHolder, OfTheFrontDeskAloneTakesAClickWhileATorchGoesIn) {
+  for (const int level : {5, 6}) {
+    const std::string_view holder = level == 5 ? "Sc4_scr_torch1" : "Sc5_scr_torch2";
+    Scene scene = Scene::Walkthrough(3, "");
+    scene.GoTo(level);
+    scene.Click(holder, 0);
+    scene.Wait();
+    scene.Use(kTorch, holder, 0);
+    EXPECT_EQ(scene.Click(holder, 0), level == 5);
+  }
+}
+
+TEST(Lighting, FollowsEachRoomsOwnTorchAndRemembersTheLast) {
+  Scene scene = Scene::Walkthrough(3, "");
+  Light(scene, 7, "Sc6_scr_torch3");
+  scene.Play(
+      "expect cell Sc6_Scr_BG_End_Room 1 and cell Sc5_scr_facts_4 1 and cell Sc5_scr_rack1 0 and cell Sc5_scr_rack2 0");
+  Light(scene, 5, "Sc4_scr_torch1");
+  EXPECT_EQ(scene.Object(kDoor).bigImage, "Sc4_img_small_room_door1");
+
+  scene.GoTo(6);
+  scene.Play("wait\nclick Sc5_scr_facts_1\nexpect info QV_S03_TOO_DARK and cell Sc5_Scr_BG_Shelves 0");
+  Light(scene, 6, "Sc5_scr_torch2");
+  scene.Play("expect flag LastTorchLighted 10 and not polygon Sc5_scr_overlay 0\nclick Sc6_scr_screw_driver1\nwait");
+
+  scene.GoTo(7);
+  scene.Wait();
+  scene.GoTo(5);
+  scene.Play("wait\nexpect not object Sc6_scr_screw_driver1 and cell Sc5_scr_facts_10 2");
+  EXPECT_EQ(scene.Object(kDoor).smallImage, "Sc4_img_small_room_door2");
+}
+
+TEST(Lighting, GoesOutWithTheSand) {
+  Scene scene = Scene::Walkthrough(3, "With the small room shut");
+  scene.Play("expect cell Sc4_Scr_BG_Front_Desk 3 and cell Sc5_Scr_BG_Shelves 0 and cell Sc6_Scr_BG_End_Room 0");
+  scene.Play("expect cell Sc6_scr_scale 1 and not effect Sc4_scr_torch1 and not hint QV_S03_SC5_HINT3");
+  EXPECT_EQ(scene.Object(kDoor).smallImage, "Sc4_img_small_room_door3");
+  EXPECT_THAT(scene.PolygonsOn("Sc4_scr_torch1"), IsEmpty());
+}
+
+TEST(SpareHolder, CountsItsWeightUntilSandComes) {
+  Scene scene = Scene::Walkthrough(3, "In the end room the racks");
+  constexpr std::string_view kSpare = "Sc4_scr_torch_temp";
+  scene.Object(kSpare).data.Set("TorchWeight", 1000);
+  scene.Play("click Sc4_scr_torch_temp 0\nwait\nexpect cell Sc4_scr_torch_temp 3");
+  EXPECT_FALSE(scene.Click(kSpare, 0));
+
+  scene.Object(kTorch).state = 2;
+  scene.Play(
+      "use Sc4_inv_torch on Sc4_scr_torch_temp 0\nwait\nexpect flag AllTorchLighted 1111 and effect "
+      "Sc4_scr_torch_temp");
+  EXPECT_FALSE(scene.Use(kPouch, kSpare, 1));
+  scene.Flags().Set("SpareSand", true);
+  scene.Use(kPouch, kSpare, 1);
+  scene.Play("expect flag AllTorchLighted 111 and cell Sc4_scr_torch_temp 1 and not effect Sc4_scr_torch_temp");
+
+  scene.Object(kSpare).state = 21;
+  scene.Reload();
+  EXPECT_EQ(scene.Object(kSpare).state, 1);
+}
+
+TEST(Fact, WaitsForTheJournalAndForRoom) {
+  Scene scene = Scene::Walkthrough(3, "The journal takes in");
+  EXPECT_TRUE(scene.Click("Sc5_scr_facts_10"));
+  EXPECT_THAT(scene.LastInfo(), StartsWith("QV_GEN_INFO_NICE_TRY"));
+  EXPECT_THAT(scene.Spawns(), IsEmpty());
+
+  scene.Play("click Sc4_scr_facts_journal\nwait");
+  FillBar(scene);
+  scene.Play("click Sc5_scr_facts_10\nexpect hint QV_S03_SC5_HINT2 and data Sc4_inv_facts_journal NumOfFacts 0");
+  scene.Play("click Sc4_inv_facts_journal\nexpect panel Book S03_EMPTY_JOURNAL\nclose");
+  scene.SetSlots(12);
+  scene.Play("click Sc5_scr_facts_10\nwait\nexpect not hint QV_S03_SC5_HINT2 and not object Sc5_scr_facts_10");
+  scene.Play("expect data Sc4_inv_facts_journal Page_1 10 and not bar Sc5_inv_fact");
+}
+
+TEST(Fact, WithoutAJournalToGoToFadesWhereItIs) {
+  Scene scene(R"(
+    [[object]]
+    name = "giver"
+    behaviour = "s03_sc05_facts_spawner"
+    data = { SpawnObject = "token" }
+    [[spawn]]
+    name = "token"
+    behaviour = "s03_sc05_facts"
+    type = "Key"
+    data = { OriginalObject = "journal" })");
+  scene.Click("giver");
+  EXPECT_FALSE(scene.Object("token").position.IsMoving());
+  scene.Wait();
+  EXPECT_EQ(scene.Object("token").opacity.Value(), 0);
+  EXPECT_FALSE(scene.Has("giver"));
+}
+
+TEST(Journal, ShowsItsFactsInTheOrderOfTheirFinding) {
+  for (const bool casual : {false, true}) {
+    Scene scene = Scene::Walkthrough(3, "click Sc5_scr_facts_2", {.casual = casual});
+    scene.Click(kJournal);
+    Scene::Strings paragraphs;
+    for (const BookParagraph& paragraph : scene.Stage().Panels().LastBookText()) {
+      paragraphs.push_back(fmt::format("{} {} {}", paragraph.page, paragraph.colour.red, paragraph.text));
+    }
+    const std::string fact = casual ? "QV_S03_EASY_FACT" : "QV_S03_FACT";
+    EXPECT_THAT(paragraphs, ElementsAre("0 0 " + fact + "100", "0 30 " + fact + "101", "1 0 " + fact + "10",
+                                        "1 30 " + fact + "11"));
+  }
+}
+
+TEST(Journal, CannotBeTakenOnceTheStoryIsSolved) {
+  Scene scene = Scene::Walkthrough(3, "The journal takes in");
+  scene.Flags().Set("SmallRoomPuzzleSolved", true);
+  scene.Play("wait\nexpect not polygon Sc4_scr_facts_journal 0");
+}
+
+TEST(Ghost, HoldsEachTalkOnceAndThenRepeatsTheLast) {
+  Scene scene = Scene::Walkthrough(3, "The screwdriver opens");
+  scene.Reload();
+  scene.Play(
+      "click Sc4_scr_ghost\nexpect info QV_S03_GHOST1 and effect Sc4_scr_ghost s03_sc5_ghost_effect and not panel");
+  scene.PlayTo("In the end room the racks");
+  scene.Play("click Sc4_scr_ghost\nexpect not panel");
+  scene.PlayTo("With the small room shut");
+  scene.Play("click Sc4_scr_ghost\nexpect panel Dialog S03_GHOST_2\nend");
+
+  scene.Play("click Sc4_scr_small_room_door 2\nwait until flag GhostVanished");
+  scene.Play("expect sample QvSFX_s3_sc5_ghost_disappears and info QV_S03_GHOST2");
+  scene.Wait();
+  FillBar(scene);
+  scene.Play("click Sc4_scr_black_heart\nwait\nexpect effect Sc4_scr_black_heart and polygon Sc4_scr_black_heart 0");
+}
+
+TEST(Ghost, LeavesUnseenAndThePedestalRisesInViewWhenTheShelvesGoDarkLast) {
+  Scene scene = Scene::Walkthrough(3, "In the end room the racks");
+  scene.Play(R"(
+    click Sc4_scr_small_room_door 2
+    wait
+    expect flag SmallRoomDoorClosed and not exit S03_SC4_ENTER_ROOM and polygon Sc4_scr_small_room_door 0
+    use Sc7_inv_sand_pouch on Sc4_scr_torch1 1)");
+  scene.GoTo(7);
+  scene.Use(kPouch, "Sc6_scr_torch3", 1);
+  scene.GoTo(6);
+  scene.Use(kPouch, "Sc5_scr_torch2", 1);
+  scene.Play(R"(
+    wait
+    expect sample QvSFX_s3_sc5_pedestral_open and sample QvSFX_gen_GoodJob and polygon Sc5_scr_butoon1 0
+    expect hint QV_S03_SC6_HINT6 and hint QV_S03_SC6_HINT7 and hint QV_S03_SC6_HINT8 and not hint QV_S03_SC5_HINT4
+    click Sc5_Scr_BG_Shelves 0
+    wait
+    expect flag GhostVanished and not sample QvSFX_s3_sc5_ghost_disappears and not effect Sc4_scr_ghost
+    expect polygon Sc4_scr_black_heart 0 and polygon Sc4_scr_small_room_door 0)");
+}
+
+TEST(Pedestal, StandsReadyWhenThePlayerComesLater) {
+  Scene scene = Scene::Walkthrough(3, "A pedestal has risen");
+  scene.PlayTo("Its four buttons");
+  EXPECT_EQ(scene.LastInfo(), "QV_S03_PEDESTAL1");
+  EXPECT_THAT(scene.Samples(), Not(Contains("QvSFX_gen_GoodJob")));
+  scene.Play("expect cell Sc5_scr_pedestral 5 and flag PedestalLockSum 10000");
+}
+
+TEST(TimedButton, SticksOnItsSolutionForASlowCasualPlayer) {
+  for (const bool casual : {false, true}) {
+    Scene scene = Scene::Walkthrough(3, "Its four buttons", {.casual = casual});
+    const auto press = [&](int pTimes) {
+      for (int time = 0; time < pTimes; ++time) scene.Play("click Sc5_scr_butoon1\nwait");
+      return scene.Object(kTimedButton).cell;
+    };
+    scene.Wait(200 * 50);
+    EXPECT_EQ(press(2), 2);
+    scene.Wait(181 * 50);
+    EXPECT_EQ(press(1), 0) << "the time counts from the first press";
+    EXPECT_EQ(press(3), casual ? 2 : 0) << "and the wrap does not restart it";
+    EXPECT_EQ(scene.Flags().Int("PedestalLockSum"), casual ? 10001 : 10000);
+  }
+}
+
+TEST(Buttons, HelpAtEveryThirtiethPlainPress) {
+  Scene scene = Scene::Walkthrough(3, "Its four buttons", {.casual = true});
+  scene.Play("click Sc5_scr_butoon1\nwait");
+  for (int press = 0; press < 29; ++press)
+    scene.Play(press % 2 == 0 ? "click Sc5_scr_butoon2\nwait" : "click Sc5_scr_butoon3\nwait");
+  EXPECT_THAT(scene.Infos(), IsEmpty());
+  scene.Click("Sc5_scr_butoon5");
+  EXPECT_THAT(scene.Infos(), ElementsAre("QV_S03_BUTTON1"));
+}
+
+TEST(Rack, IsStuckUntilFreedAndSlidesOnWhenTheLightGoes) {
+  Scene scene = Scene::Walkthrough(3, "The journal tells the story");
+  scene.Play("click Sc5_scr_rack1\nwait\nexpect info QV_S03_RACK2 and cell Sc5_scr_rack1 0");
+  scene.PlayTo("click Sc5_scr_rack1");
+  scene.Play(R"(
+    wait until hint QV_S03_SC7_HINT8
+    click Sc5_scr_rack2
+    wait until cell Sc5_scr_rack2 2
+    use Sc7_inv_sand_pouch on Sc6_scr_torch3 1
+    wait 1
+    expect cell Sc5_scr_rack2 7 and cell Sc5_scr_rack1 5 and not hint QV_S03_SC7_HINT8
+    let go
+    wait
+    expect flag LibraryVaultOpen 1 and not polygon Sc6_scr_scale 0
+    click Sc5_scr_rack1
+    wait
+    expect cell Sc6_scr_scale 1 and state Sc6_scr_scale 3)");
+}
+
+TEST(Scale, TakesEachHeartFirstOnlyOnItsOwnPan) {
+  Scene scene = Scene::Walkthrough(3, "The two hearts balance");
+  scene.Play(R"(
+    use Sc5_inv_red_heart on Sc6_scr_scale 0
+    expect info QV_S03_SCALE3 and not held and flag LoadedPan 0
+    wait
+    expect effect Sc5_inv_red_heart s03_heart_glow
+    use Sc7_inv_flint on Sc6_scr_scale 1
+    expect sample QvSFX_gen_DoesNotWork and not held
+    use Sc5_inv_red_heart on Sc6_scr_scale 1
+    wait)");
+  EXPECT_EQ(scene.Object("Sc6_scr_pans").smallImage, "sc6_scr_vault2");
+  EXPECT_THAT(scene.PolygonsOn("Sc6_scr_pans"), ElementsAre(0));
+  EXPECT_FALSE(scene.Use("Sc7_inv_flint", "Sc6_scr_pans", 0));
+  scene.Play(
+      "let go\nuse Sc4_inv_black_heart on Sc6_scr_pans 0\nwait\nexpect cell Sc6_scr_pans 13 and polygon Sc6_scr_rune "
+      "0");
+
+  scene.GoTo(6);
+  EXPECT_THAT(scene.Loops(), IsEmpty());
+  scene.GoTo(7);
+  EXPECT_THAT(scene.Loops(), ElementsAre("QvSFX_s3_sc7_fire_rune_hum"));
+}
+
+TEST(StageEnd, AwardsSpeedOnlyInTime) {
+  for (const int ticksLeft : {1000, 10}) {
+    Scene scene = Scene::Walkthrough(3, "The rune over it");
+    scene.Flags().Set("StageCounter", ticksLeft);
+    scene.Play("click Sc6_scr_rune\nwait until stage 3 complete");
+    EXPECT_THAT(scene.Awards(), Contains("QV_ACHIEVEMENT_00").Times(ticksLeft == 1000 ? 1 : 0));
+    EXPECT_THAT(scene.Awards(), Contains("QV_ACHIEVEMENT_14"));
+  }
+}
+
+TEST(StoryBox, WithholdsItsAchievementWhenSkipped) {
+  Scene scene = Scene::Walkthrough(3, "click Sc7_scr_story_box 1");
+  scene.Play(
+      "click Sc7_scr_story_box 1\nskip\nwait\nexpect polygon Sc7_scr_drawer 0 and not polygon Sc7_Scr_BG_Small_Room 2");
+  EXPECT_THAT(scene.Awards(), IsEmpty());
+  EXPECT_THAT(scene.Events(), Contains(HasSubstr("rating")));
+  EXPECT_EQ(scene.Drawn("Sc7_scr_drawer").at(0).cell, 1);
+}
+
+TEST(Pouch, OpensOnlyWithRoomAndIsNamedByWhatItHolds) {
+  Scene scene = Scene::Walkthrough(3, "click Sc7_inv_sand_pouch");
+  const auto name = [&] { return scene.Object(kPouch).data.String("ObjectName"); };
+  FillBar(scene);
+  scene.Play("click Sc7_inv_sand_pouch\nexpect not held and state Sc7_inv_sand_pouch 0");
+
+  scene.SetSlots(12);
+  scene.Click(kPouch);
+  EXPECT_EQ(name(), "QV_S03_NAME_EMPTY_POUCH");
+  scene.Profile().Set("ShowHints", true);
+  scene.GoTo(5);
+  EXPECT_EQ(name(), "QV_S03_NAME_POUCH_FOR_SAND");
+  EXPECT_FALSE(scene.Use(kPouch, "Sc4_scr_torch1", 1));
+
+  scene.GoTo(8);
+  scene.Use(kPouch, "Sc7_scr_drawer", 1);
+  scene.GoTo(5);
+  EXPECT_EQ(name(), "QV_S03_NAME_FILLED_POUCH");
+}
+
+}  // namespace
+}  // namespace qv
