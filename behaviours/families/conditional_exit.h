@@ -14,15 +14,20 @@ inline void AddOnce(LevelObject& pObj, const ExitMarker& pMarker) {
   pObj.data.Set("ExitShown", true);
 }
 
-// Call it on every tick. The marker and its polygon come and go with the condition.
-inline void Follow(LevelObject& pObj, const ExitMarker& pMarker, bool pOpen) {
-  pObj.polygons.Set(pMarker.polygon, pOpen);
+// Call it on every tick. The marker comes and goes with the condition.
+inline void ShowWhile(LevelObject& pObj, const ExitMarker& pMarker, bool pOpen) {
   if (pOpen) {
     AddOnce(pObj, pMarker);
   } else if (pObj.data.Bool("ExitShown")) {
     pObj.Stage().Exits().Remove(pMarker.level, pMarker.id);
     pObj.data.Set("ExitShown", false);
   }
+}
+
+// The same, and so does its polygon.
+inline void Follow(LevelObject& pObj, const ExitMarker& pMarker, bool pOpen) {
+  pObj.polygons.Set(pMarker.polygon, pOpen);
+  ShowWhile(pObj, pMarker, pOpen);
 }
 
 // For good, and in whichever level the marker stands.

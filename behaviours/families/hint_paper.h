@@ -21,4 +21,8 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int, int, 
   return false;
 }
 
+inline CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view pName) {
+  return CursorIf(pName.empty() && !cm::IsFlyingToSlot(pObj), "CURSOR_ZOOM");
+}
+
 }  // namespace qv::hint_paper

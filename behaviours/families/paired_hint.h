@@ -7,10 +7,15 @@
 
 namespace qv::paired_hint {
 
-inline void AddIf(bool pOtherSideDone, const LevelObject& pObj, const Hint& pHint, const Key& pGuard = "HintAdded") {
-  if (!pOtherSideDone || cm::GetGlobalBoolIndirect(pObj, pGuard)) return;
+// The guard alone, for a hint that waits for no other side.
+inline void AddOnce(const LevelObject& pObj, const Hint& pHint, const Key& pGuard = "HintAdded") {
+  if (cm::GetGlobalBoolIndirect(pObj, pGuard)) return;
   pObj.Hints().Add(pHint);
   cm::SetGlobalValIndirect(pObj, pGuard, true);
+}
+
+inline void AddIf(bool pOtherSideDone, const LevelObject& pObj, const Hint& pHint, const Key& pGuard = "HintAdded") {
+  if (pOtherSideDone) AddOnce(pObj, pHint, pGuard);
 }
 
 }  // namespace qv::paired_hint

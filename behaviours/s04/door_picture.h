@@ -12,16 +12,12 @@ inline void OnDraw(LevelObject& pObj, Canvas& pG) {
   pG.DrawCell(ImageOf(pObj, pObj.smallImage), pObj.cell, pObj.position.Current());
 }
 
-inline CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view pName) {
-  return CursorIf(pName.empty() && !cm::IsFlyingToSlot(pObj), "CURSOR_ZOOM");
-}
-
 inline void Setup(BehaviourTable& pTable) {
   cm::SetupTable(pTable);
   pTable.OnUpdate = cm::ZoomOutUpdate;
   pTable.OnClick = hint_paper::OnClick<>;
   pTable.OnDraw = OnDraw;
-  pTable.GetCursorInfo = GetCursorInfo;
+  pTable.GetCursorInfo = hint_paper::GetCursorInfo;
   pTable.GetParticleSystemInfo = carried::GetParticleSystemInfo;
   pTable.Offer(op::MoveToSlot, cm::MoveToSlot);
   pTable.Offer(op::NormalSize, cm::ZoomOut);

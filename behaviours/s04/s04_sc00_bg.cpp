@@ -7,10 +7,13 @@
 namespace qv::s04_sc00_bg {
 namespace {
 
+// As on the lawn. At the neighbour's entrance the way ahead is his door, and the way back lies on the car's polygon.
+enum Polygon { kToStreet, kAhead, kToCar, kToSide = 7 };
+
 constexpr Exit kExits[] = {
-    s04::Way(Only(0), "CURSOR_BACK"),
-    s04::Way(Only(1), "CURSOR_FORWARD"),
-    s04::Way(Only(2, 7, 8), "CURSOR_ZOOM"),
+    s04::Way(Only(kToStreet), "CURSOR_BACK"),
+    s04::Way(Only(kAhead), "CURSOR_FORWARD"),
+    s04::Way(Only(kToCar, kToSide, 8), "CURSOR_ZOOM"),
     s04::Way(From(9)),
 };
 constexpr Look kLooks[] = {{.polygons = Range(3, 6), .textKey = "InfoStr1", .timeKey = "InfoTime1"}};
@@ -19,19 +22,19 @@ constexpr Background kOutdoors{
               .music = {.track = "MysteryPeace1", .firstWait = QvMusicFirstWaitTime}},
     .exits = kExits,
     .looks = kLooks,
-    .held = {.released = Range(0, 2)},
-    .sparkle = {.normal = ~Only(0, 1, 2, 7)},
+    .held = {.released = Range(kToStreet, kToCar)},
+    .sparkle = {.normal = ~Only(kToStreet, kAhead, kToCar, kToSide)},
 };
 
 void OnInit(LevelObject& pObj) {
   if (pObj.name == "sc13_scr_bg_neighbour_entrance") {
-    AddExitMarker(pObj, {12, "S04_SC0_MOVE_OUTSIDE", "back", 2});
-    AddExitMarker(pObj, {1, "S04_SC0_ENTER_NEIGH_HOUSE", "forward", 1});
+    AddExitMarker(pObj, {12, "S04_SC0_MOVE_OUTSIDE", "back", kToCar});
+    AddExitMarker(pObj, {1, "S04_SC0_ENTER_NEIGH_HOUSE", "forward", kAhead});
   } else if (pObj.name == "sc00_scr_bg_lawn") {
-    AddExitMarker(pObj, {3, "S04_SC0_ENTER_HOUSE", "forward", 1});
-    AddExitMarker(pObj, {12, "S04_SC0_PROCEED_OUTSIDE", "back", 0});
-    AddExitMarker(pObj, {2, "S04_SC0_ENTER_CAR", "zoom", 2});
-    AddExitMarker(pObj, {4, "S04_SC0_ENTER_LAWN_RIGHT", "zoom", 7});
+    AddExitMarker(pObj, {3, "S04_SC0_ENTER_HOUSE", "forward", kAhead});
+    AddExitMarker(pObj, {12, "S04_SC0_PROCEED_OUTSIDE", "back", kToStreet});
+    AddExitMarker(pObj, {2, "S04_SC0_ENTER_CAR", "zoom", kToCar});
+    AddExitMarker(pObj, {4, "S04_SC0_ENTER_LAWN_RIGHT", "zoom", kToSide});
   }
 }
 

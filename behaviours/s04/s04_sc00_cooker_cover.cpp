@@ -17,8 +17,6 @@ void OnInit(LevelObject& pObj) {
   pObj.data.Set("AppearStart", kAppearing);
 }
 
-bool TakeEndOfSwing(LevelObject& pObj) { return !cell_cycle::IsRunning(pObj) && cell_cycle::TakeEnd(pObj); }
-
 void OnUpdate(LevelObject& pObj) {
   if (pObj.state == kHidden && cm::GetGlobalBoolIndirect(pObj, "SolarCoverPlaced")) {
     pObj.state = kAppearing;
@@ -27,7 +25,7 @@ void OnUpdate(LevelObject& pObj) {
     pObj.state = kOpen;
     pObj.drawMode = DrawMode::kCyclingCells;
     pObj.polygons.Enable(kOpenCover);
-  } else if (pObj.state == kClosing && TakeEndOfSwing(pObj)) {
+  } else if (pObj.state == kClosing && cell_cycle::TakePassEnd(pObj)) {
     pObj.state = cm::GetGlobalBoolIndirect(pObj, "ContentsInside") ? kHeating : kShut;
     pObj.tickCounter = 0;
     pObj.polygons.Enable(kShutCover);
@@ -35,7 +33,7 @@ void OnUpdate(LevelObject& pObj) {
     pObj.state = kShut;
     cm::SetGlobalValIndirect(pObj, "ContentsInside", false);
     cm::SetGlobalValIndirect(pObj, "CookerHeated", true);
-  } else if (pObj.state == kOpening && TakeEndOfSwing(pObj)) {
+  } else if (pObj.state == kOpening && cell_cycle::TakePassEnd(pObj)) {
     pObj.state = kOpen;
     pObj.polygons.Enable(kOpenCover);
     cm::SetGlobalValIndirect(pObj, "CoverOpen", true);

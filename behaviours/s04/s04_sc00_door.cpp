@@ -8,15 +8,15 @@
 namespace qv::s04_sc00_door {
 namespace {
 
-namespace door = s04::front_door;
+namespace front_door = s04::front_door;
 
 enum State { kAsPlaced = 0, kFollowingRod = 2 };
 
 void OnLevelLoad(LevelObject& pObj) {
   if (!cm::GetGlobalBoolIndirect(pObj, "DoorStates")) return;
   pObj.state = kFollowingRod;
-  pObj.cell = std::max(door::RodHeight(pObj), 0);
-  if (door::IsSinking(pObj)) door::SetHeight(pObj, door::RodHeight(pObj));
+  pObj.cell = std::max(front_door::RodHeight(pObj), 0);
+  if (front_door::IsSinking(pObj)) front_door::SetHeight(pObj, front_door::RodHeight(pObj));
 }
 
 }  // namespace

@@ -2,43 +2,33 @@
 // enough leads into the house.
 
 #include "behaviours/common/common.h"
+#include "behaviours/families/conditional_exit.h"
 #include "behaviours/s04/front_door.h"
 
 namespace qv::s04_sc03_scr_door {
 namespace {
 
-namespace door = s04::front_door;
+namespace front_door = s04::front_door;
 
 // It stands on the highest gap, whichever one is open.
 constexpr ExitMarker kWayIn{5, "S04_SC3_ENTER_HOUSE", "forward", 4};
 
 void OnLevelLoad(LevelObject& pObj) {
-  door::ShowCurrentHeight(pObj);
+  front_door::ShowCurrentHeight(pObj);
   pObj.polygons.DisableAll();
-  if (door::RodHeight(pObj) > 0) pObj.polygons.Enable(door::RodHeight(pObj) - 1);
-}
-
-void UpdateMarker(LevelObject& pObj) {
-  const bool walkable = door::RodHeight(pObj) >= door::kWalkableHeight;
-  if (walkable == pObj.data.Bool("ExitShown")) return;
-  if (walkable) {
-    AddExitMarker(pObj, kWayIn);
-  } else {
-    pObj.Stage().Exits().Remove(kWayIn.level, kWayIn.id);
-  }
-  pObj.data.Set("ExitShown", walkable);
+  if (front_door::RodHeight(pObj) > 0) pObj.polygons.Enable(front_door::RodHeight(pObj) - 1);
 }
 
 void OnUpdate(LevelObject& pObj) {
-  UpdateMarker(pObj);
-  if (pObj.state == door::kStill && door::IsSinking(pObj)) {
+  conditional_exit::ShowWhile(pObj, kWayIn, front_door::RodHeight(pObj) >= front_door::kWalkableHeight);
+  if (pObj.state == front_door::kStill && front_door::IsSinking(pObj)) {
     FadeToPreviousCell(pObj);
-    door::SetHeight(pObj, (pObj.cell + 1) / door::kCellsPerHeight);
-    pObj.state = door::kStepping;
+    front_door::SetHeight(pObj, (pObj.cell + 1) / front_door::kCellsPerHeight);
+    pObj.state = front_door::kStepping;
     PlaySample(pObj, "QvSFX_s4_sc3_Door_Falling");
-  } else if (pObj.state == door::kStepping && !IsFading(pObj)) {
-    pObj.state = door::kStill;
-    if (door::IsAtRest(pObj)) PlaySample(pObj, "QvSFX_s4_sc4_Door_Hits_Ground");
+  } else if (pObj.state == front_door::kStepping && !IsFading(pObj)) {
+    pObj.state = front_door::kStill;
+    if (front_door::IsAtRest(pObj)) PlaySample(pObj, "QvSFX_s4_sc4_Door_Hits_Ground");
   }
 }
 
@@ -66,7 +56,7 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyN
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
-  door::SetupView(pTable);
+  front_door::SetupView(pTable);
   pTable.OnLevelLoad = OnLevelLoad;
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;

@@ -7,12 +7,15 @@
 namespace qv::s04_sc04_bg {
 namespace {
 
-constexpr Exit kExits[] = {s04::Way(Only(0), "CURSOR_FORWARD"), s04::Way(Only(1), "CURSOR_BACK"), s04::Way(From(2))};
-constexpr ExitMarker kMarkers[] = {{3, "S04_SC3_TOWARDS_DOOR", "forward", 0}};
+enum Polygon { kToFrontDoor, kWayBack };
+
+constexpr Exit kExits[] = {s04::Way(Only(kToFrontDoor), "CURSOR_FORWARD"), s04::Way(Only(kWayBack), "CURSOR_BACK"),
+                           s04::Way(From(kWayBack + 1))};
+constexpr ExitMarker kMarkers[] = {{3, "S04_SC3_TOWARDS_DOOR", "forward", kToFrontDoor}};
 constexpr Background kSideOfHouse{
     .sound = {.ambience = s04::kOutdoorAmbience, .music = {.track = "Mystery2"}},
     .exits = kExits,
-    .sparkle = SparklesInBothModes(From(2)),
+    .sparkle = SparklesInBothModes(From(kWayBack + 1)),
     .markers = kMarkers,
 };
 

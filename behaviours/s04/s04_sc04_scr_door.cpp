@@ -6,42 +6,42 @@
 namespace qv::s04_sc04_scr_door {
 namespace {
 
-namespace door = s04::front_door;
+namespace front_door = s04::front_door;
 
 constexpr int kStepTime = 70;
 
 void OnLevelLoad(LevelObject& pObj) {
-  if (pObj.state == door::kStill && cm::GetGlobalBoolIndirect(pObj, "DoorLockOpen"))
+  if (pObj.state == front_door::kStill && cm::GetGlobalBoolIndirect(pObj, "DoorLockOpen"))
     pObj.drawMode = DrawMode::kSeparateImages;
-  door::ShowCurrentHeight(pObj);
+  front_door::ShowCurrentHeight(pObj);
 }
 
 void PraiseOnceIfPropped(LevelObject& pObj) {
-  if (pObj.data.Bool("PlayedGoodJobOnce") || !door::IsAtRest(pObj)) return;
-  if (door::RodHeight(pObj) <= pObj.data.Int("EntryLevelThreshold")) return;
+  if (pObj.data.Bool("PlayedGoodJobOnce") || !front_door::IsAtRest(pObj)) return;
+  if (front_door::RodHeight(pObj) <= pObj.data.Int("EntryLevelThreshold")) return;
   PlaySample(pObj, "QvSFX_gen_GoodJob");
   pObj.data.Set("PlayedGoodJobOnce", true);
 }
 
 void OnUpdate(LevelObject& pObj) {
-  const int target = door::kCellsPerHeight * door::Height(pObj);
-  if (pObj.state == door::kStepping) {
+  const int target = front_door::kCellsPerHeight * front_door::Height(pObj);
+  if (pObj.state == front_door::kStepping) {
     if (IsFading(pObj)) return;
-    pObj.state = door::kStill;
-    if (pObj.cell != target || !door::IsAtRest(pObj)) return;
+    pObj.state = front_door::kStill;
+    if (pObj.cell != target || !front_door::IsAtRest(pObj)) return;
     PlaySample(pObj, "QvSFX_s4_sc4_Door_Hits_Ground");
   }
 
   if (pObj.cell == target) return PraiseOnceIfPropped(pObj);
   FadeToCell(pObj, pObj.cell + (pObj.cell < target ? 1 : -1), kStepTime);
-  pObj.state = door::kStepping;
+  pObj.state = front_door::kStepping;
   PlaySample(pObj, "QvSFX_s4_sc4_Door_Falling");
 }
 
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
-  door::SetupView(pTable);
+  front_door::SetupView(pTable);
   pTable.OnLevelLoad = OnLevelLoad;
   pTable.OnUpdate = OnUpdate;
 }

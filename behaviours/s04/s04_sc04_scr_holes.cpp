@@ -6,17 +6,17 @@
 namespace qv::s04_sc04_scr_holes {
 namespace {
 
-namespace door = s04::front_door;
+namespace front_door = s04::front_door;
 
 enum State { kStill, kChanging };
 
 // Every hole is switched each time, since the door can drop by several heights while the player is away.
 void UncoverHoles(LevelObject& pObj) {
-  for (int hole = 0; hole < door::kTopHeight; ++hole) pObj.polygons.Set(hole, hole < pObj.cell);
+  for (int hole = 0; hole < front_door::kTopHeight; ++hole) pObj.polygons.Set(hole, hole < pObj.cell);
 }
 
 void OnLevelLoad(LevelObject& pObj) {
-  pObj.cell = door::RodHeight(pObj);
+  pObj.cell = front_door::RodHeight(pObj);
   UncoverHoles(pObj);
 }
 
@@ -25,8 +25,8 @@ void OnUpdate(LevelObject& pObj) {
     if (!IsFading(pObj)) pObj.state = kStill;
     return;
   }
-  const int height = door::Height(pObj);
-  if (height == pObj.cell || height < 0 || height > door::kTopHeight) return;
+  const int height = front_door::Height(pObj);
+  if (height == pObj.cell || height < 0 || height > front_door::kTopHeight) return;
   FadeToCell(pObj, height);
   pObj.state = kChanging;
   UncoverHoles(pObj);
@@ -38,8 +38,8 @@ void InsertRod(LevelObject& pObj, LevelObject& pRod, int pHole) {
     pObj.Achievements().Award("QV_ACHIEVEMENT_10", 100);
     cm::SetGlobalValIndirect(pObj, "AchievementAdded", true);
   }
-  door::SetRodHeight(pObj, pHole + 1);
-  if (pHole + 1 >= door::kWalkableHeight) cm::SetGlobalValIndirect(pObj, "HintDisabled", true);
+  front_door::SetRodHeight(pObj, pHole + 1);
+  if (pHole + 1 >= front_door::kWalkableHeight) cm::SetGlobalValIndirect(pObj, "HintDisabled", true);
 }
 
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, int pPolyNum, int, int) {

@@ -10,17 +10,17 @@
 namespace qv::s04_sc04_scr_lever {
 namespace {
 
-namespace door = s04::front_door;
+namespace front_door = s04::front_door;
 
 enum State { kBareAxle, kFitting, kLocked, kReady, kTurning };
 
 constexpr int kHoldTime = 200;
 constexpr int kLastCell = 12;
 
-void OnLevelLoad(LevelObject& pObj) { door::SetHeight(pObj, door::RodHeight(pObj)); }
+void OnLevelLoad(LevelObject& pObj) { front_door::SetHeight(pObj, front_door::RodHeight(pObj)); }
 
 void RunBack(LevelObject& pObj) {
-  door::SetHeight(pObj, door::Height(pObj) - 1);
+  front_door::SetHeight(pObj, front_door::Height(pObj) - 1);
   pObj.cell = kLastCell;
   cell_cycle::StartReversePass(pObj);
   pObj.state = kTurning;
@@ -39,13 +39,13 @@ void OnUpdate(LevelObject& pObj) {
     if (!cell_cycle::IsRunning(pObj)) pObj.state = kReady;
   } else if (pObj.state == kReady && pObj.tickCounter > kHoldTime) {
     pObj.tickCounter = 0;
-    if (door::Height(pObj) > 0 && door::IsSinking(pObj)) RunBack(pObj);
+    if (front_door::Height(pObj) > 0 && front_door::IsSinking(pObj)) RunBack(pObj);
   }
 }
 
 bool WindUp(LevelObject& pObj) {
-  if (door::Height(pObj) >= door::kTopHeight) return false;
-  door::SetHeight(pObj, door::Height(pObj) + 1);
+  if (front_door::Height(pObj) >= front_door::kTopHeight) return false;
+  front_door::SetHeight(pObj, front_door::Height(pObj) + 1);
   pObj.state = kTurning;
   pObj.cell = 0;
   cell_cycle::StartForwardPass(pObj);

@@ -7,7 +7,7 @@
 namespace qv::s04_sc04_scr_rod_holes {
 namespace {
 
-namespace door = s04::front_door;
+namespace front_door = s04::front_door;
 
 enum State { kAbsent, kAppearing, kStanding, kVanishing };
 
@@ -19,7 +19,7 @@ void Appear(LevelObject& pObj, int pHole) {
 
 void OnUpdate(LevelObject& pObj) {
   if (pObj.state == kAbsent) {
-    if (door::RodHeight(pObj) > 0) Appear(pObj, door::RodHeight(pObj) - 1);
+    if (front_door::RodHeight(pObj) > 0) Appear(pObj, front_door::RodHeight(pObj) - 1);
   } else if (pObj.state != kStanding && !IsFading(pObj)) {
     pObj.state = pObj.state == kAppearing ? kStanding : kAbsent;
   }
@@ -32,7 +32,7 @@ bool OnClick(LevelObject& pObj, std::string_view, LevelObject*, int, int pX, int
   pObj.polygons.DisableAll();
   pObj.state = kVanishing;
   FadeOut(pObj, QvKeyVanishAfterUse);
-  door::SetRodHeight(pObj, 0);
+  front_door::SetRodHeight(pObj, 0);
   return true;
 }
 

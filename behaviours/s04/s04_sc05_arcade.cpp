@@ -22,24 +22,20 @@ bool IsOpening(int pPolyNum) { return pPolyNum == kFirstOpening || pPolyNum == k
   return cm::SpawnObject(pObj, 1, pObj.position.Current(), pPrize == prize::kBall ? "SpawnObject2" : "SpawnObject3");
 }
 
-void ShutDown(LevelObject& pObj) {
-  cm::SetGlobalValIndirect(pObj, "ObjectSpawned", true);
-  pObj.Achievements().CheckGotThemAll(pObj);
-  cm::DisableObject(pObj);
-}
-
 void SpendCoin(LevelObject& pObj) {
   pObj.data.Set("ShowBall", false);
   pObj.data.Set("CoinInserted", false);
   pObj.data.Set("ArcadeState", 0);
 }
 
-void GiveBallForSkip(LevelObject& pObj) {
+void FinishBySkip(LevelObject& pObj) {
   pObj.data.Set("SkipButtonPressed", false);
   pObj.Hints().Retire("QV_S04_SC5_HINT1");
   pObj.Hints().Retire(s04::kStrikeArcadeHint.id);
   cm::SetGlobalValIndirect(pObj, "HintAdded", true);
-  ShutDown(pObj);
+  cm::SetGlobalValIndirect(pObj, "ObjectSpawned", true);
+  pObj.Achievements().CheckGotThemAll(pObj);
+  cm::DisableObject(pObj);
 }
 
 void OnUpdate(LevelObject& pObj) {
@@ -51,7 +47,7 @@ void OnUpdate(LevelObject& pObj) {
   if (pObj.data.Int("ArcadeState") > 0) SpendCoin(pObj);
   if (pObj.data.Bool("SkipButtonPressed")) {
     if (!SpawnPrize(pObj, prize::kBall)) return;
-    GiveBallForSkip(pObj);
+    FinishBySkip(pObj);
   }
   if (prize::Inside(pObj) > prize::kNone)
     paired_hint::AddIf(cm::GetGlobalBoolIndirect(pObj, "HammerPicked"), pObj, s04::kStrikeArcadeHint);
@@ -88,7 +84,11 @@ void ReachIntoOpening(LevelObject& pObj, int pPolyNum) {
   if (lying <= prize::kNone)
     return cm::GetShowInfo(pObj, Numbered("InfoStr", pPolyNum), Numbered("InfoTime", pPolyNum));
   if (!SpawnPrize(pObj, lying)) return;
-  if (lying == prize::kBall) ShutDown(pObj);
+  if (lying == prize::kBall) {
+    pObj.Achievements().CheckGotThemAll(pObj);
+    cm::SetGlobalValIndirect(pObj, "ObjectSpawned", true);
+    cm::DisableObject(pObj);
+  }
   cm::SetGlobalValIndirect(pObj, "PickupBallOrCoin", prize::kNone);
 }
 

@@ -8,11 +8,12 @@ namespace qv::s04_sc05_cupboard {
 namespace {
 
 enum State { kShut, kOpening, kOpen, kEmpty };
+enum Polygon { kDoor, kContent };
 
 void OnUpdate(LevelObject& pObj) {
   if (pObj.state != kOpening || IsFading(pObj) || !cm::EndCellMulti(pObj)) return;
   pObj.state = kOpen;
-  pObj.polygons.PassOn(0);
+  pObj.polygons.PassOn(kDoor);
 }
 
 void Touch(LevelObject& pObj) {

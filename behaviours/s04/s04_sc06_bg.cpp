@@ -8,15 +8,16 @@ namespace qv::s04_sc06_bg {
 namespace {
 
 enum State { kTrapdoorShut, kTrapdoorOpen };
+enum Polygon { kWayBack };
 
-constexpr Exit kExits[] = {s04::Way(Only(0), "CURSOR_BACK")};
+constexpr Exit kExits[] = {s04::Way(Only(kWayBack), "CURSOR_BACK")};
 constexpr Look kLooks[] = {{.polygons = Range(1, 9), .textId = Look::TextId::kUnderNumberedKey}};
-constexpr ExitMarker kMarkers[] = {{5, "S04_SC6_EXIT_BEDROOM", "back", 0}};
+constexpr ExitMarker kMarkers[] = {{5, "S04_SC6_EXIT_BEDROOM", "back", kWayBack}};
 constexpr Background kBedroom{
     .sound = s04::kIndoorSound,
     .exits = kExits,
     .looks = kLooks,
-    .held = {.released = kAllPolygons, .refused = From(1)},
+    .held = {.released = kAllPolygons, .refused = ~Only(kWayBack)},
     .markers = kMarkers,
 };
 

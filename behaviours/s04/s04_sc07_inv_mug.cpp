@@ -1,4 +1,5 @@
-// The mug, which carries one solution. It comes empty from the shelf, and full from a cooker.
+// The mug, which carries one solution. It comes empty from the shelf, and full from a cooker. Its cell is the value of
+// its solution, unheated.
 
 #include "behaviours/common/common.h"
 #include "behaviours/families/carried_item.h"
@@ -22,7 +23,7 @@ void TakeOverSolution(LevelObject& pObj) {
 }
 
 void OnInit(LevelObject& pObj) {
-  pObj.cell = 0;
+  pObj.cell = solution::kNone;
   pObj.data.Set("SolutionContained", solution::kNone);
   carried::OnInit(pObj);
   TakeOverSolution(pObj);

@@ -12,7 +12,7 @@ void Take(LevelObject& pObj) {
   spawner::FadeAwayOrStep(pObj);
   spawner::Announce(pObj);
   pObj.Hints().Retire("QV_S04_SC7_HINT1");
-  paired_hint::AddIf(true, pObj, {"QV_S04_SC7_HINT5", 7, {"sc07_inv_mug", 0}, {"sc07_scr_sol1", 0}});
+  paired_hint::AddOnce(pObj, {"QV_S04_SC7_HINT5", 7, {"sc07_inv_mug", 0}, {"sc07_scr_sol1", 0}});
   PlaySample(pObj, "QvSFX_gen_ObjectPickup");
 }
 

@@ -9,6 +9,7 @@ namespace qv::s04_sc07_scr_sol {
 namespace {
 
 enum State { kReady = 2 };
+enum Polygon { kSolution = 1 };
 
 void Scoop(LevelObject& pObj, LevelObject& pMug) {
   op::OnFill(pMug, pObj.data.Int("MixtureValue"));
@@ -29,7 +30,7 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, 
 }
 
 CursorInfo GetCursorInfo(LevelObject&, int pPolyNum, std::string_view pName) {
-  return CursorIf(pPolyNum == 1 && pName.empty(), "CURSOR_GRAB");
+  return CursorIf(pPolyNum == kSolution && pName.empty(), "CURSOR_GRAB");
 }
 
 }  // namespace

@@ -9,19 +9,21 @@
 namespace qv::s04_sc08_cutting {
 namespace {
 
+enum Polygon { kWayBack, kToCloseUp };
+
 constexpr Exit kExits[] = {
-    {.polygons = Only(0), .cursor = "CURSOR_BACK", .movementSound = true},
-    {.polygons = Only(1), .cursor = "CURSOR_ZOOM", .movementSound = true},
+    {.polygons = Only(kWayBack), .cursor = "CURSOR_BACK", .movementSound = true},
+    {.polygons = Only(kToCloseUp), .cursor = "CURSOR_ZOOM", .movementSound = true},
     {.polygons = From(7), .movementSound = true},
 };
 constexpr Look kLooks[] = {{.polygons = Range(2, 6), .textKey = "InfoStr1", .timeKey = "InfoTime1"}};
-constexpr ExitMarker kMarkers[] = {{15, "S04_SC8_ZOOM_CUTTING", "zoom", 1}};
+constexpr ExitMarker kMarkers[] = {{15, "S04_SC8_ZOOM_CUTTING", "zoom", kToCloseUp}};
 constexpr Background kCorner{
     .sound = {.ambience = s04::kIndoorAmbience, .music = {.track = "MysteryPeace1"}, .fadesAmbience = true},
     .exits = kExits,
     .looks = kLooks,
     .held = {.released = kNoPolygon},
-    .sparkle = SparklesInBothModes(From(2)),
+    .sparkle = SparklesInBothModes(~Only(kWayBack, kToCloseUp)),
     .markers = kMarkers,
 };
 

@@ -14,10 +14,6 @@ void OnLevelExit(LevelObject& pObj) {
   if (IsCasualMode(pObj)) carried::DestroyOnLevelExit(pObj);
 }
 
-CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view pName) {
-  return CursorIf(pName.empty() && !cm::IsFlyingToSlot(pObj), "CURSOR_ZOOM");
-}
-
 // This stack hands out no pieces, so it need not count the merges under way.
 void AllowPickup(LevelObject& pObj, bool pAllow) { pObj.data.Set("AllowPickup", pAllow); }
 
@@ -27,7 +23,7 @@ void Define(BehaviourTable& pTable) {
   stack::Setup(pTable);
   pTable.OnLevelExit = OnLevelExit;
   pTable.OnClick = hint_paper::OnClick<Examine>;
-  pTable.GetCursorInfo = GetCursorInfo;
+  pTable.GetCursorInfo = hint_paper::GetCursorInfo;
   pTable.Offer(op::AllowPickup, AllowPickup);
   pTable.Offer(op::DecrementStackCount, stack::DecrementStackCount);
 }

@@ -90,7 +90,7 @@ void Insert(LevelObject& pObj, LevelObject& pKey, State pGoingIn) {
     pObj.data.Set("KeyWeight", weight);
   } else {
     pObj.Hints().Retire("QV_S04_SC8_HINT4");
-    paired_hint::AddIf(true, pObj, kLookAtWaxHint);
+    paired_hint::AddOnce(pObj, kLookAtWaxHint);
   }
   pObj.state = pGoingIn;
   FadeToCell(pObj, kWithKey);

@@ -5,18 +5,11 @@
 #include "behaviours/families/hint_paper.h"
 
 namespace qv::s05_sc04_scr_show {
-namespace {
-
-CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view pName) {
-  return CursorIf(pName.empty() && !cm::IsFlyingToSlot(pObj), "CURSOR_ZOOM");
-}
-
-}  // namespace
 
 void Define(BehaviourTable& pTable) {
   cm::SetupTable(pTable);
   pTable.OnClick = hint_paper::OnClick<>;
-  pTable.GetCursorInfo = GetCursorInfo;
+  pTable.GetCursorInfo = hint_paper::GetCursorInfo;
   pTable.GetParticleSystemInfo = carried::GetParticleSystemInfo;
 }
 
