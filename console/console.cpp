@@ -68,6 +68,11 @@ void Console::RestartAndLoad(std::string_view pBytes) {
   Load(pBytes);
 }
 
+void Console::BeginNewGame() {
+  memory_.BeginGame();
+  game_->Begin(options_.stage);
+}
+
 void Console::StartUp() {
   game_ = std::make_unique<host::Game>(catalogue_, library_, options_.game, memory_);
   player_ = std::make_unique<host::Player>(*game_);

@@ -33,6 +33,8 @@ class Console {
   void Load(std::string_view pBytes);
   // Quits, starts up anew and loads.
   void RestartAndLoad(std::string_view pBytes);
+  // Back to the first stage, without a new start-up.
+  void BeginNewGame();
 
   host::Game& Game() const { return *game_; }
   host::Stage& Stage() const { return game_->CurrentStage(); }

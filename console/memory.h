@@ -25,10 +25,11 @@ class Memory final : public host::EventSink {
 
   std::vector<std::string> failures;
 
-  // Samples and tracks count since the player's last action; achievements and stage ends for good.
+  // Samples and tracks count since the player's last action; achievements and stage ends for the whole game.
   bool Has(host::EventKind pKind, std::string_view pSubject) const;
   std::vector<std::string> All(host::EventKind pKind) const;
   void BeginAction() { sounds_.clear(); }
+  void BeginGame() { feats_.clear(); }
 
  private:
   using Notes = std::set<std::pair<host::EventKind, std::string>>;
