@@ -36,6 +36,13 @@ inline int AddGlobalIntIndirect(const LevelObject& pObj, const Key& pAlias, int 
   return pObj.Stage().flags.Add(pObj.data.String(pAlias), pAmount);
 }
 
+// For a flag that another object raises as a signal: true once each time, since it clears the flag.
+inline bool TakeGlobalBoolIndirect(const LevelObject& pObj, const Key& pAlias) {
+  if (!GetGlobalBoolIndirect(pObj, pAlias)) return false;
+  SetGlobalValIndirect(pObj, pAlias, false);
+  return true;
+}
+
 // For an alias that the level data may leave out: whether it is there and its flag is true, and setting it if it is.
 inline bool IsOptionalFlagSet(const LevelObject& pObj, const Key& pAlias) {
   return pObj.data.HasString(pAlias) && GetGlobalBoolIndirect(pObj, pAlias);

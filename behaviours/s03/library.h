@@ -24,18 +24,15 @@ constexpr bool IsEndRoomLit(int pSum) { return pSum > 99; }
 // How the racks and the scale tell whether their room is lit.
 inline bool IsAboveTrigger(const LevelObject& pObj) { return TorchSum(pObj) > pObj.data.Int("TriggerValue"); }
 
-// True once for each change that a torch holder has reported under the alias. Every reader that clears its flag needs
-// one of its own.
-inline bool TakeChange(const LevelObject& pObj, const Key& pAlias) {
-  if (!cm::GetGlobalBoolIndirect(pObj, pAlias)) return false;
-  cm::SetGlobalValIndirect(pObj, pAlias, false);
-  return true;
-}
-
 // For a room's background. The room's fact givers follow it to the same cell.
 inline void ShowLighting(LevelObject& pObj, int pCell) {
   FadeToCell(pObj, pCell);
   cm::SetGlobalValIndirect(pObj, "SpawnerStates", pCell);
+}
+
+// Each rack that has slid aside adds 1 to the flag behind "LibraryVaultOpen".
+inline bool AreBothRacksAside(const LevelObject& pObj) {
+  return cm::GetGlobalIntIndirect(pObj, "LibraryVaultOpen") == 2;
 }
 
 // What the ghost waits for.

@@ -16,8 +16,9 @@ void OnUpdate(LevelObject& pObj) {
 }
 
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, int pPolyNum, int pX, int pY) {
-  if (pName.empty() || pName != pObj.data.String("KeyObject1"))
+  if (pName.empty() || pName != pObj.data.String("KeyObject1")) {
     return cm::KeyOnClick(pObj, pName, pActorObj, pPolyNum, pX, pY);
+  }
   carried::Combine(pObj, *pActorObj);
   return true;
 }

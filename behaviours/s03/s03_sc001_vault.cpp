@@ -3,13 +3,13 @@
 #include "behaviours/common/common.h"
 #include "behaviours/families/open_then_take.h"
 #include "behaviours/families/two_objects.h"
+#include "behaviours/s03/path.h"
 
 namespace qv::s03_sc001_vault {
 namespace {
 
 enum State { kCovered, kUncovering, kLocked, kOpening, kOpen, kEmptying, kEmpty };
 enum Polygon { kCover, kContent };
-enum Progress { kCoverLifted = 1, kDoorOpen, kContentTaken };  // the flag behind "VaultState"
 
 void OnInit(LevelObject& pObj) {
   pObj.state = kCovered;
@@ -42,14 +42,14 @@ void OnUpdate(LevelObject& pObj) {
   if (!AdvanceAfterFade(pObj)) return;
 
   if (pObj.state == kLocked) {
-    cm::SetGlobalValIndirect(pObj, "VaultState", kCoverLifted);
+    cm::SetGlobalValIndirect(pObj, "VaultState", s03::kVaultUncovered);
     ++pObj.cell;
     pObj.drawMode = DrawMode::kSeparateImages;
   } else if (pObj.state == kOpen) {
-    cm::SetGlobalValIndirect(pObj, "VaultState", kDoorOpen);
+    cm::SetGlobalValIndirect(pObj, "VaultState", s03::kVaultOpened);
     pObj.polygons.Enable(kContent);
   } else {
-    cm::SetGlobalValIndirect(pObj, "VaultState", kContentTaken);
+    cm::SetGlobalValIndirect(pObj, "VaultState", s03::kVaultEmptied);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "behaviours/common/common.h"
 #include "behaviours/families/knob_lock.h"
 #include "behaviours/s03/hidden_knob.h"
+#include "behaviours/s03/path.h"
 
 namespace qv::s03_sc001_vault_knob {
 namespace {
@@ -13,7 +14,7 @@ constexpr KnobLock kLock = knob::Lock(1111, "QvSFX_s3_sc1_vault_knob_rotate");
 
 void OnUpdate(LevelObject& pObj) {
   if (pObj.state == knob::kHidden) {
-    if (cm::GetGlobalIntIndirect(pObj, "VaultState") > 0) knob::Appear(pObj);
+    if (cm::GetGlobalIntIndirect(pObj, "VaultState") > s03::kVaultCovered) knob::Appear(pObj);
   } else if (pObj.state == knob::kAppearing) {
     knob::FinishAppearing(pObj);
   } else if (kLock.IsSolved(pObj) && cm::GetGlobalBoolIndirect(pObj, "HintPaperOpened")) {
@@ -24,20 +25,13 @@ void OnUpdate(LevelObject& pObj) {
   }
 }
 
-bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
-  if (knob::ShutOffIfOpen(pObj)) return false;
-  if (!pName.empty()) return Refuse(pObj);
-  kLock.Turn(pObj, pPolyNum);
-  return true;
-}
-
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
   cm::SetupTable(pTable);
   pTable.OnInit = EnterState<knob::kHidden>;
   pTable.OnUpdate = OnUpdate;
-  pTable.OnClick = OnClick;
+  pTable.OnClick = knob::OnClick<kLock>;
 }
 
 }  // namespace qv::s03_sc001_vault_knob

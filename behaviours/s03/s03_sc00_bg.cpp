@@ -4,6 +4,7 @@
 #include "behaviours/families/ambience.h"
 #include "behaviours/families/background.h"
 #include "behaviours/families/click_forwarder.h"
+#include "behaviours/s03/path.h"
 #include "behaviours/s03/places.h"
 
 namespace qv::s03_sc00_bg {
@@ -42,7 +43,7 @@ void AddressMan(LevelObject& pObj, std::string_view pName, LevelObject* pActorOb
   LevelObject& man = click_forwarder::Target(pObj, "OriginalObject");
   pObj.polygons.Disable(kOverTheMan);
   cm::SetGlobalValIndirect(pObj, "ManClicked", true);
-  click_forwarder::Forward(man, pName, pActorObj, 0);
+  click_forwarder::Forward(man, pName, pActorObj, s03::kAnyTopic);
 }
 
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, int pPolyNum, int, int) {

@@ -6,6 +6,7 @@
 
 #include "behaviours/common/common.h"
 #include "behaviours/families/cell_cycle.h"
+#include "behaviours/s03/path.h"
 
 namespace qv::s03_sc00_suspicious_man {
 namespace {
@@ -23,8 +24,6 @@ enum Progress {
 };
 enum Offer { kNothing, kPetal, kKnife };  // "KeyObjectUsed"
 
-constexpr int kVaultTopic = 1;  // the polygon as which the vault spot passes its click
-constexpr int kVaultEmptied = 3;
 constexpr int kPiecesOwed = 2;
 
 int ProgressOf(const LevelObject& pObj) { return cm::GetGlobalIntIndirect(pObj, "DialogProgressionLevel"); }
@@ -66,7 +65,7 @@ const char* ChooseConversation(LevelObject& pObj) {
   }
   if (progress == kHasPetal) return IsShovelBroken(pObj) ? "ShowDialogId6" : "ShowDialogId2";
 
-  const bool vaultEmptied = cm::GetGlobalIntIndirect(pObj, "VaultState") == kVaultEmptied;
+  const bool vaultEmptied = cm::GetGlobalIntIndirect(pObj, "VaultState") == s03::kVaultEmptied;
   const bool bantered = pObj.data.Bool("VaultOpenConversation");
   if ((progress == kOneErrandDone || progress == kTwoErrandsDone) && vaultEmptied && !bantered) {
     pObj.data.Set("VaultOpenConversation", true);
@@ -105,10 +104,7 @@ void GoOnLookingDown(LevelObject& pObj) {
 }
 
 void OnUpdate(LevelObject& pObj) {
-  if (cm::GetGlobalBoolIndirect(pObj, "VaultObjectsPicked")) {
-    cm::SetGlobalValIndirect(pObj, "VaultObjectsPicked", false);
-    pObj.data.Set("KeyObject2HintShown", false);
-  }
+  if (cm::TakeGlobalBoolIndirect(pObj, "VaultObjectsPicked")) pObj.data.Set("KeyObject2HintShown", false);
 
   if (pObj.data.Bool("LookDown")) {
     GoOnLookingDown(pObj);
@@ -173,7 +169,7 @@ void OfferKnife(LevelObject& pObj, LevelObject& pKnife) {
 
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, int pPolyNum, int, int) {
   if (pName.empty()) {
-    if (pPolyNum == kVaultTopic) pObj.data.Set("VaultFound", true);
+    if (pPolyNum == s03::kVaultTopic) pObj.data.Set("VaultFound", true);
     Greet(pObj);
   } else if (pName == pObj.data.String("KeyObject1")) {
     OfferPetal(pObj, *pActorObj);

@@ -4,6 +4,7 @@
 #include "behaviours/common/common.h"
 #include "behaviours/families/click_forwarder.h"
 #include "behaviours/families/door.h"
+#include "behaviours/s03/path.h"
 
 namespace qv::s03_sc00_vault_state {
 namespace {
@@ -11,7 +12,6 @@ namespace {
 enum State { kUnnoticed, kWaiting, kExit };
 
 constexpr int kWaitTicks = 300;
-constexpr int kVaultTopic = 1;  // the man's polygon
 constexpr cm::TimedSparkle kSparkle{.firstWait = 240, .interval = 60, .system = "s03_sc0_vault_hint"};
 
 void OnInit(LevelObject& pObj) {
@@ -32,7 +32,7 @@ void OnUpdate(LevelObject& pObj) {
 
 void Notice(LevelObject& pObj) {
   AddExitMarker(pObj, {1, "S03_SC0_ZOOM_VAULT", "zoom", 0});
-  click_forwarder::Forward(click_forwarder::Target(pObj, "OriginalObject"), "", nullptr, kVaultTopic);
+  click_forwarder::Forward(click_forwarder::Target(pObj, "OriginalObject"), "", nullptr, s03::kVaultTopic);
   pObj.polygons.Disable(0);
   pObj.tickCounter = 0;
   pObj.state = kWaiting;
@@ -51,7 +51,7 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int, int, 
 }
 
 CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view pName) {
-  return CursorIf(pName.empty() && pObj.state > kUnnoticed, pObj.data.StringOr("CursorId", "CURSOR_POINTER"));
+  return door::OwnCursorIf(pObj, pName.empty() && pObj.state > kUnnoticed);
 }
 
 ParticleSystemInfo GetParticleSystemInfo(LevelObject& pObj, int, std::string_view) {

@@ -40,9 +40,8 @@ void OnUpdate(LevelObject& pObj) {
     pObj.polygons.Disable(kHook);
     pObj.data.Set("PolyOneDone", true);
   }
-  if (cm::GetGlobalBoolIndirect(pObj, "RopeTaken")) {
+  if (cm::TakeGlobalBoolIndirect(pObj, "RopeTaken")) {
     pObj.Hints().Add({"QV_S03_SC4_HINT3", 4, {"Sc3_Scr_BG_Guard_Room", kHook}});
-    cm::SetGlobalValIndirect(pObj, "RopeTaken", false);
   }
 }
 

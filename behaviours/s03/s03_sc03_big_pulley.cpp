@@ -139,8 +139,9 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, 
     return true;
   }
   if (pName == pObj.data.String("KeyObject1")) return LayRope(pObj, *pActorObj, pPolyNum);
-  if (pName != pObj.data.String("KeyObject2") || pObj.state != kWoundAgain || pPolyNum != kShovelSocket)
+  if (pName != pObj.data.String("KeyObject2") || pObj.state != kWoundAgain || pPolyNum != kShovelSocket) {
     return Refuse(pObj);
+  }
   SetShovel(pObj, *pActorObj);
   return true;
 }

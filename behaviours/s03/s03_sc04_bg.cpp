@@ -41,9 +41,10 @@ void FollowLighting(LevelObject& pObj) {
   if (pObj.state == kQuiet && sum == library::kAllRoomsLit) {
     pObj.state = kHaunted;
     library::ShowLighting(pObj, kAllTorchesCell);
-  } else if (pObj.state == kQuiet && library::IsDeskLit(sum) && library::TakeChange(pObj, "SceneChange")) {
+  } else if (pObj.state == kQuiet && library::IsDeskLit(sum) && cm::TakeGlobalBoolIndirect(pObj, "SceneChange")) {
     library::ShowLighting(pObj, kOwnTorchCell);
-  } else if (pObj.state == kHaunted && library::DeskDigit(sum) == 0 && library::TakeChange(pObj, "SceneChange")) {
+  } else if (pObj.state == kHaunted && library::DeskDigit(sum) == 0 &&
+             cm::TakeGlobalBoolIndirect(pObj, "SceneChange")) {
     pObj.state = kDarkAgain;
     library::ShowLighting(pObj, kDarkAgainCell);
   }
@@ -62,8 +63,10 @@ void OnUpdate(LevelObject& pObj) {
   if (!pObj.data.Bool("aInfoShown") && cm::GetGlobalBoolIndirect(pObj, "GhostAppeared")) IntroduceGhost(pObj);
 }
 
+bool IsBarred(const LevelObject& pObj, int pPolyNum) { return pPolyNum == kWayOut && pObj.state != kQuiet; }
+
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
-  if (pPolyNum == kWayOut && pObj.state != kQuiet) {
+  if (IsBarred(pObj, pPolyNum)) {
     if (!pName.empty()) return Refuse(pObj);
     cm::GetShowInfo(pObj, "InfoStr4", "InfoTime4");
     return true;
@@ -76,6 +79,11 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyN
   return background::OnClick(pObj, kFrontDesk, pName, pPolyNum);
 }
 
+CursorInfo GetCursorInfo(LevelObject& pObj, int pPolyNum, std::string_view pName) {
+  if (IsBarred(pObj, pPolyNum)) return Cursor("CURSOR_POINTER");
+  return background::GetCursorInfo(kFrontDesk, pPolyNum, pName);
+}
+
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
@@ -84,6 +92,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnLevelExit = s03::FadeAmbienceAtThreshold;
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
+  pTable.GetCursorInfo = GetCursorInfo;
 }
 
 }  // namespace qv::s03_sc04_bg

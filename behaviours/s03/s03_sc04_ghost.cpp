@@ -20,8 +20,6 @@ enum State {
   kGone
 };
 
-constexpr int kBothRacksAside = 2;
-
 bool IsPresent(const LevelObject& pObj) { return pObj.state >= kPresent && pObj.state <= kSecondTalkHeld; }
 void Shimmer(LevelObject& pObj) { pObj.Effect().Start("s03_sc5_ghost_effect"); }
 
@@ -64,7 +62,7 @@ void FollowStory(LevelObject& pObj) {
       break;
     case kFirstTalkDue:
     case kFirstTalkHeld:
-      if (cm::GetGlobalIntIndirect(pObj, "LibraryVaultOpen") == kBothRacksAside) pObj.state = kSecondTalkDue;
+      if (s03::library::AreBothRacksAside(pObj)) pObj.state = kSecondTalkDue;
       break;
     case kVanishing:
       cm::SetGlobalValIndirect(pObj, "GhostVanished", true);

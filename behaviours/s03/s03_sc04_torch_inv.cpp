@@ -4,13 +4,12 @@
 
 #include "behaviours/common/common.h"
 #include "behaviours/families/carried_item.h"
-#include "behaviours/s03/library.h"
 #include "behaviours/s03/torch_holder.h"
 
 namespace qv::s03_sc04_torch_inv {
 namespace {
 
-using s03::kTorchBare, s03::kTorchBurning, s03::kTorchReady, s03::library::TakeChange;
+using s03::kTorchBare, s03::kTorchBurning, s03::kTorchReady;
 
 void OnInit(LevelObject& pObj) {
   pObj.state = pObj.cell = cm::GetGlobalIntIndirect(pObj, "TorchSpawnState");
@@ -52,11 +51,11 @@ void StandIn(LevelObject& pObj, LevelObject* pHolder) {
 }
 
 void OnUse(LevelObject& pObj, LevelObject* pActingObj) {
-  if (TakeChange(pObj, "TorchIgnited")) {
+  if (cm::TakeGlobalBoolIndirect(pObj, "TorchIgnited")) {
     if (!Ignite(pObj)) return ReleaseHeld(pObj);
-  } else if (TakeChange(pObj, "TorchExtinguished")) {
+  } else if (cm::TakeGlobalBoolIndirect(pObj, "TorchExtinguished")) {
     if (pObj.state == kTorchBurning) Become(pObj, kTorchReady);
-  } else if (TakeChange(pObj, "UsedOnGhost")) {
+  } else if (cm::TakeGlobalBoolIndirect(pObj, "UsedOnGhost")) {
     if (pObj.state == kTorchBurning) cm::GetShowInfo(pObj, "InfoStr2", "InfoTime2");
   } else {
     StandIn(pObj, pActingObj);

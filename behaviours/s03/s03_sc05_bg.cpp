@@ -45,7 +45,7 @@ bool AreButtonHintsDue(const LevelObject& pObj) {
 
 void OnUpdate(LevelObject& pObj) {
   background::OnUpdate(pObj, kShelves);
-  if (library::TakeChange(pObj, "SceneChange")) {
+  if (cm::TakeGlobalBoolIndirect(pObj, "SceneChange")) {
     library::ShowLighting(pObj, library::ShelvesDigit(library::TorchSum(pObj)) == 0 ? kDark : kLit);
   }
   if (AreButtonHintsDue(pObj)) {

@@ -17,20 +17,13 @@ constexpr KnobLock kLock = s03::pedestal_button::Lock(RetireHint);
 
 void OnUpdate(LevelObject& pObj) { s03::pedestal_button::Update(pObj, kLock); }
 
-bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
-  if (s03::hidden_knob::ShutOffIfOpen(pObj)) return false;
-  if (!pName.empty()) return Refuse(pObj);
-  kLock.Turn(pObj, pPolyNum);
-  return true;
-}
-
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
   cm::SetupTable(pTable);
   pTable.OnInit = s03::pedestal_button::OnInit;
   pTable.OnUpdate = OnUpdate;
-  pTable.OnClick = OnClick;
+  pTable.OnClick = s03::hidden_knob::OnClick<kLock>;
 }
 
 }  // namespace qv::s03_sc05_pedestral_button

@@ -24,7 +24,7 @@ constexpr Background kEndRoom{
 
 void OnUpdate(LevelObject& pObj) {
   background::OnUpdate(pObj, kEndRoom);
-  if (library::TakeChange(pObj, "SceneChange")) {
+  if (cm::TakeGlobalBoolIndirect(pObj, "SceneChange")) {
     library::ShowLighting(pObj, library::IsEndRoomLit(library::TorchSum(pObj)) ? kLit : kDark);
   }
 }

@@ -45,7 +45,7 @@ void FinishSliding(LevelObject& pObj) {
 }
 
 void OnUpdate(LevelObject& pObj) {
-  if (s03::library::TakeChange(pObj, "SceneChange1")) FollowLighting(pObj);
+  if (cm::TakeGlobalBoolIndirect(pObj, "SceneChange1")) FollowLighting(pObj);
 
   if (pObj.state == kStuck && cm::GetGlobalBoolIndirect(pObj, "ActivatorFlag_01")) {
     ComeFree(pObj);

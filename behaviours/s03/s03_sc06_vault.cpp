@@ -12,8 +12,6 @@ enum State { kHidden, kAppearing, kAwaitingDark, kSettled };
 enum Polygon { kFirstPan, kSecondPan, kStand };
 enum Cell { kLit, kDark };
 
-constexpr int kBothRacksAside = 2;
-
 int LightingCell(const LevelObject& pObj) { return s03::library::IsAboveTrigger(pObj) ? kLit : kDark; }
 
 void OnInit(LevelObject& pObj) {
@@ -34,12 +32,12 @@ void Appear(LevelObject& pObj) {
 
 void OnUpdate(LevelObject& pObj) {
   if (pObj.state == kHidden) {
-    if (cm::GetGlobalIntIndirect(pObj, "LibraryVaultOpen") == kBothRacksAside) Appear(pObj);
+    if (s03::library::AreBothRacksAside(pObj)) Appear(pObj);
     cm::SetGlobalValIndirect(pObj, "SceneChange1", false);  // it reads the light afresh as it appears
   } else if (pObj.state == kAppearing && !IsFading(pObj)) {
     pObj.state = pObj.cell == kDark ? kSettled : kAwaitingDark;
     pObj.drawMode = DrawMode::kFrontFadeMulti;
-  } else if (pObj.state == kAwaitingDark && s03::library::TakeChange(pObj, "SceneChange1")) {
+  } else if (pObj.state == kAwaitingDark && cm::TakeGlobalBoolIndirect(pObj, "SceneChange1")) {
     pObj.state = kSettled;
     FadeToCell(pObj, LightingCell(pObj));
   }

@@ -8,13 +8,18 @@
 namespace qv::s03_sc08_bg {
 namespace {
 
-enum Polygon { kWayOn, kWayBack, kLastSight = 5 };
+enum Polygon { kWayOn, kWayBack };
 
-constexpr Exit kExits[] = {s03::Way(Only(kWayOn), 1, "CURSOR_FORWARD"), s03::Way(Only(kWayBack), 2, "CURSOR_BACK")};
+constexpr PolygonSet kWays = Only(kWayOn, kWayBack);
+
+constexpr Exit kExits[] = {
+    s03::Way(Only(kWayOn), 1, "CURSOR_FORWARD"), s03::Way(Only(kWayBack), 2, "CURSOR_BACK"),
+    s03::Way(From(6), Exit::kPolygonPlusOne, "CURSOR_POINTER"),  // only a bare click tells these from look spots
+};
 constexpr Look kLooks[] = {
     s03::Sight(Only(2), "InfoStr1", "InfoTime1"),
     s03::Sight(Only(3, 4), "InfoStr2", "InfoTime2"),
-    s03::Sight(Only(kLastSight), "InfoStr3", "InfoTime3"),
+    s03::Sight(Only(5), "InfoStr3", "InfoTime3"),
 };
 constexpr ExitMarker kMarkers[] = {
     {2, "S03_SC8_TOWARDS_CLEARANCE", "back", kWayBack},
@@ -24,7 +29,8 @@ constexpr Background kApproach{
     .sound = s03::kJungleSound,
     .exits = kExits,
     .looks = kLooks,
-    .sparkle = {.whileHolding = false},
+    .held = {.released = kWays},
+    .sparkle = {.normal = ~kWays, .whileHolding = false},
     .markers = kMarkers,
 };
 
@@ -43,13 +49,6 @@ void OnUpdate(LevelObject& pObj) {
   if (level_intro::FallsDue(pObj)) level_intro::Open(pObj, pObj.data.String("LevelInfo"));
 }
 
-// Any further polygon is a way too, by the keys of its number plus 1.
-bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
-  if (!pName.empty() || pPolyNum <= kLastSight) return background::OnClick(pObj, kApproach, pName, pPolyNum);
-  s03::Walk(pObj, pPolyNum + 1);
-  return true;
-}
-
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
@@ -58,7 +57,6 @@ void Define(BehaviourTable& pTable) {
   pTable.OnLoad = level_intro::Restore;
   pTable.OnLevelLoad = OnLevelLoad;
   pTable.OnUpdate = OnUpdate;
-  pTable.OnClick = OnClick;
 }
 
 }  // namespace qv::s03_sc08_bg

@@ -7,9 +7,6 @@
 namespace qv::s03::torch_holder {
 namespace {
 
-// The object's picture is the empty holder, which fades in over the torch.
-enum State { kEmptying = 1, kEmpty, kFilling, kFilled };
-
 int ChangeSum(const LevelObject& pObj, int pAmount, std::span<const std::string_view> pChangeAliases) {
   for (const std::string_view alias : pChangeAliases) cm::SetGlobalValIndirect(pObj, alias, true);
   return cm::AddGlobalIntIndirect(pObj, "AllTorchLighted", pAmount);
@@ -25,7 +22,7 @@ void TakeTorch(LevelObject& pObj, const Room& pRoom) {
 }
 
 bool Touch(LevelObject& pObj, const Room& pRoom, int pPolyNum) {
-  if (pObj.state == kFilling) return pRoom.takesClickWhileFilling;
+  if (pObj.state == kFilling) return false;
   if (pObj.state != kFilled) {
     cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1");
   } else if (pPolyNum == kSocket) {
@@ -48,15 +45,12 @@ void LightRoom(LevelObject& pObj, const Room& pRoom, int pPolyNum) {
   pObj.Hints().Add({"QV_S03_SC7_HINT7", pRoom.level, {"Sc6_scr_screw_driver1", 0}});
 }
 
-void PutTorch(LevelObject& pObj, const Room& pRoom, LevelObject& pTorch, int pPolyNum) {
+void OfferTorch(LevelObject& pObj, const Room& pRoom, LevelObject& pTorch, int pPolyNum) {
   if (pObj.state >= kFilling) {
     cm::GetShowInfo(pObj, "InfoStr5", "InfoTime5");
     ReleaseHeld(pObj);
-  } else if (pObj.state == kEmpty && (pPolyNum == kSocket || pRoom.takesTorchOnAnyPolygon)) {
-    pObj.state = kFilling;
-    UseOn(pTorch, pObj);  // which writes "CurrentState"
-    FadeOut(pObj, QvFadeAnotherTimeShort);
-    if (HoldsBurningTorch(pObj)) LightRoom(pObj, pRoom, pPolyNum);
+  } else if (pObj.state == kEmpty && pPolyNum == kSocket) {
+    PutTorch(pObj, pRoom, pTorch, pPolyNum);
   }
 }
 
@@ -82,10 +76,8 @@ bool AnswerOtherObject(LevelObject& pObj, std::string_view pName, int pPolyNum) 
 
 }  // namespace
 
-void OnInit(LevelObject& pObj, const Room& pRoom) {
-  pObj.state = kFilled;
-  pObj.data.Set("DontAutoStopParticleSystem", true);
-  if (!pRoom.marksKeyHintsShown) return;
+void OnInit(LevelObject& pObj) {
+  StartFilled(pObj);
   for (const char* key : {"KeyObject1HintShown", "KeyObject2HintShown", "KeyObject3HintShown", "KeyObject4HintShown"}) {
     pObj.data.Set(key, true);
   }
@@ -102,7 +94,7 @@ bool OnClick(LevelObject& pObj, const Room& pRoom, std::string_view pName, Level
   if (IsSand(pObj, pName, pPolyNum)) {
     Smother(pObj, pRoom, *pActorObj);
   } else if (pName == pObj.data.String("KeyObject1")) {
-    PutTorch(pObj, pRoom, *pActorObj, pPolyNum);
+    OfferTorch(pObj, pRoom, *pActorObj, pPolyNum);
   } else {
     return AnswerOtherObject(pObj, pName, pPolyNum);
   }
@@ -111,6 +103,18 @@ bool OnClick(LevelObject& pObj, const Room& pRoom, std::string_view pName, Level
 
 CursorInfo GetCursorInfo(LevelObject& pObj, int pPolyNum, std::string_view pName) {
   return CursorIf(pPolyNum == kSocket && pObj.state == kFilled && pName.empty(), "CURSOR_GRAB");
+}
+
+void StartFilled(LevelObject& pObj) {
+  pObj.state = kFilled;
+  pObj.data.Set("DontAutoStopParticleSystem", true);
+}
+
+void PutTorch(LevelObject& pObj, const Room& pRoom, LevelObject& pTorch, int pPolyNum) {
+  pObj.state = kFilling;
+  UseOn(pTorch, pObj);  // which writes "CurrentState"
+  FadeOut(pObj, QvFadeAnotherTimeShort);
+  if (HoldsBurningTorch(pObj)) LightRoom(pObj, pRoom, pPolyNum);
 }
 
 int AddShare(const LevelObject& pObj, std::span<const std::string_view> pChangeAliases) {

@@ -18,8 +18,12 @@ inline void StartFlame(LevelObject& pObj) { pObj.Effect().Start(pObj.data.String
 
 namespace torch_holder {
 
+// The object's picture is the empty holder, which fades in over the torch.
+enum State { kEmptying = 1, kEmpty, kFilling, kFilled };
 enum Polygon { kSocket, kFlame };
 
+// The aliases under which a holder reports that the sum has changed. Every reader that clears its flag needs one of its
+// own.
 inline constexpr std::string_view kSceneChange[] = {"SceneChange"};
 
 struct Room {
@@ -28,12 +32,9 @@ struct Room {
   std::span<const std::string_view> changeAliases = kSceneChange;
   std::string_view hintRetiredByTake = {};
   std::string_view hintRetiredBySand = {};
-  bool marksKeyHintsShown = true;
-  bool takesTorchOnAnyPolygon = false;
-  bool takesClickWhileFilling = false;
 };
 
-void OnInit(LevelObject& pObj, const Room& pRoom);
+void OnInit(LevelObject& pObj);
 void OnLevelLoad(LevelObject& pObj);
 void OnUpdate(LevelObject& pObj);
 bool OnClick(LevelObject& pObj, const Room& pRoom, std::string_view pName, LevelObject* pActorObj, int pPolyNum);
@@ -43,7 +44,7 @@ CursorInfo GetCursorInfo(LevelObject& pObj, int pPolyNum, std::string_view pName
 template <const Room& kRoom>
 void Setup(BehaviourTable& pTable) {
   cm::SetupTable(pTable);
-  pTable.OnInit = [](LevelObject& pObj) { OnInit(pObj, kRoom); };
+  pTable.OnInit = OnInit;
   pTable.OnLevelLoad = OnLevelLoad;
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = [](LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, int pPolyNum, int, int) {
@@ -52,7 +53,13 @@ void Setup(BehaviourTable& pTable) {
   pTable.GetCursorInfo = GetCursorInfo;
 }
 
-// The pieces that the temporary holder shares.
+// The pieces, for the front desk's two holders.
+
+// OnInit, except that it leaves the hints for the key objects open.
+void StartFilled(LevelObject& pObj);
+
+// For an empty holder.
+void PutTorch(LevelObject& pObj, const Room& pRoom, LevelObject& pTorch, int pPolyNum);
 
 inline bool HoldsBurningTorch(const LevelObject& pObj) { return pObj.data.Int("CurrentState") == kTorchBurning; }
 

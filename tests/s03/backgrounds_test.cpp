@@ -103,6 +103,15 @@ TEST(Backgrounds, OfTheLibraryFrontLeavesItsDescriptionsUntaken) {
   }
 }
 
+TEST(Backgrounds, OfTheFrontDeskOffersNoWayOutOnceAllRoomsHaveBurned) {
+  constexpr std::string_view kDesk = "Sc4_Scr_BG_Front_Desk";
+  Scene scene = Scene::Walkthrough(3, "The screwdriver opens");
+  EXPECT_EQ(scene.Cursor(kDesk, 0), "CURSOR_POINTER");
+  EXPECT_EQ(scene.Cursor(kDesk, 1), "CURSOR_FORWARD");
+  scene.Give("Sc1_inv_stick");
+  EXPECT_EQ(AnswerToHeldObject(scene, kDesk, 0), 'R');
+}
+
 TEST(Backgrounds, OfThePathPlaysItsFirstTrackEarly) {
   Scene scene = Scene::Walkthrough(3, "");
   scene.Wait(1500);

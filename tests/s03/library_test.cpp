@@ -62,14 +62,17 @@ TEST(TorchHolder, AnswersWhatIsTriedOnItsFlame) {
   }
 }
 
-TEST(TorchHolder, OfTheFrontDeskAloneTakesAClickWhileATorchGoesIn) {
+TEST(TorchHolder, OfTheFrontDeskAloneTakesTheTorchAnywhereAndAClickWhileItGoesIn) {
   for (const int level : {5, 6}) {
     const std::string_view holder = level == 5 ? "Sc4_scr_torch1" : "Sc5_scr_torch2";
     Scene scene = Scene::Walkthrough(3, "");
     scene.GoTo(level);
     scene.Click(holder, 0);
     scene.Wait();
-    scene.Use(kTorch, holder, 0);
+    scene.Object(holder).polygons.Enable(1);
+    EXPECT_TRUE(scene.Use(kTorch, holder, 1));
+    EXPECT_EQ(scene.Held().empty(), level == 5);
+    if (level != 5) scene.Use(kTorch, holder, 0);
     EXPECT_EQ(scene.Click(holder, 0), level == 5);
   }
 }
@@ -241,8 +244,9 @@ TEST(TimedButton, SticksOnItsSolutionForASlowCasualPlayer) {
 TEST(Buttons, HelpAtEveryThirtiethPlainPress) {
   Scene scene = Scene::Walkthrough(3, "Its four buttons", {.casual = true});
   scene.Play("click Sc5_scr_butoon1\nwait");
-  for (int press = 0; press < 29; ++press)
+  for (int press = 0; press < 29; ++press) {
     scene.Play(press % 2 == 0 ? "click Sc5_scr_butoon2\nwait" : "click Sc5_scr_butoon3\nwait");
+  }
   EXPECT_THAT(scene.Infos(), IsEmpty());
   scene.Click("Sc5_scr_butoon5");
   EXPECT_THAT(scene.Infos(), ElementsAre("QV_S03_BUTTON1"));
