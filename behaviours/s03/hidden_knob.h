@@ -16,7 +16,7 @@ constexpr KnobLock Lock(int pTarget, std::string_view pSample, void (*pOnSolutio
 
 inline void Appear(LevelObject& pObj) {
   pObj.state = kAppearing;
-  FadeIn(pObj, QvMaterializeTime / 2);
+  FadeIn(pObj, QvMaterializeTime / 2.0);
 }
 
 // For kAppearing. True on the tick on which the knob becomes ready.

@@ -12,7 +12,7 @@ constexpr int kHidden = 0;
 
 void Appear(LevelObject& pObj) {
   pObj.state = spawner::kWaiting;
-  FadeIn(pObj, QvMaterializeTime / 2);
+  FadeIn(pObj, QvMaterializeTime / 2.0);
   PlaySample(pObj, "QvSFX_s3_sc3_library_door_opens");
   PlaySample(pObj, "QvSFX_gen_GoodJob");
   if (pObj.data.HasString("InfoStr1")) cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1", s03::kStoryDisplayMode);

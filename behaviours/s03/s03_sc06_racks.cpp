@@ -2,6 +2,7 @@
 // lit room and then the same five in the dark.
 
 #include "behaviours/common/common.h"
+#include "behaviours/families/paired_hint.h"
 #include "behaviours/s03/library.h"
 #include "behaviours/s03/texts.h"
 
@@ -29,10 +30,7 @@ void FollowLighting(LevelObject& pObj) {
 
 void ComeFree(LevelObject& pObj) {
   pObj.state = kFree;
-  if (pObj.name == "Sc5_scr_rack1" && !cm::GetGlobalBoolIndirect(pObj, "HintAdded")) {
-    pObj.Hints().Add({"QV_S03_SC7_HINT8", 7, {"Sc5_scr_rack1", 0}});
-    cm::SetGlobalValIndirect(pObj, "HintAdded", true);
-  }
+  if (pObj.name == "Sc5_scr_rack1") paired_hint::AddOnce(pObj, {"QV_S03_SC7_HINT8", 7, {"Sc5_scr_rack1", 0}});
   pObj.polygons.Enable(0);
 }
 

@@ -11,7 +11,7 @@ constexpr int kHidden = 0;
 void OnUpdate(LevelObject& pObj) {
   if (pObj.state != kHidden) return spawner::OnUpdate(pObj);
   if (!cm::GetGlobalBoolIndirect(pObj, "DrawerCompletelyOpen")) return;
-  FadeIn(pObj, QvMaterializeTime / 2);
+  FadeIn(pObj, QvMaterializeTime / 2.0);
   pObj.state = spawner::kWaiting;
   pObj.drawMode = DrawMode::kSimpleSpawner;
   pObj.polygons.Enable(0);
