@@ -7,8 +7,6 @@ namespace {
 
 constexpr int kCellsPerTurn = 3;
 
-bool TurnsForward(const LevelObject& pObj) { return pObj.data.Bool("Forward"); }
-
 }  // namespace
 
 void Setup(BehaviourTable& pTable) {

@@ -24,6 +24,8 @@ void Turn(LevelObject& pObj);
 // The beam counts positions from 1.
 constexpr int PositionOf(int pRestingState) { return pRestingState / 2 + 1; }
 
+inline bool TurnsForward(const LevelObject& pObj) { return pObj.data.Bool("Forward"); }
+
 // Turn without its sample.
 void StartTurn(LevelObject& pObj);
 // Tells the beam where the mirror stands, or is about to.

@@ -1,6 +1,7 @@
 // The kitchen's cupboard, which two blows of the hammer break open.
 
 #include "behaviours/common/common.h"
+#include "behaviours/families/open_then_take.h"
 #include "behaviours/s04/cursors.h"
 #include "behaviours/s04/hammer_work.h"
 
@@ -19,13 +20,6 @@ void OnUpdate(LevelObject& pObj) {
   if (!AdvanceAfterFade(pObj)) return;
   pObj.polygons.Set(kDoor, pObj.state == kCracked);
   if (pObj.state == kOpen) pObj.polygons.Enable(kContent);
-}
-
-void Take(LevelObject& pObj) {
-  if (!SpawnHere(pObj)) return;
-  pObj.polygons.Disable(kContent);
-  FadeToNextCell(pObj);
-  PlaySample(pObj, "QvSFX_gen_ObjectPickup");
 }
 
 // The hammer stays on the pointer for the second blow.
@@ -48,8 +42,8 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, 
     Strike(pObj, *pActorObj);
   } else if (onShutDoor) {
     cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1");
-  } else if (pPolyNum == kContent && pObj.state == kOpen) {
-    Take(pObj);
+  } else if (pPolyNum == kContent && pObj.state == kOpen && SpawnHere(pObj)) {
+    ShowEmptied(pObj);
   }
   return true;
 }

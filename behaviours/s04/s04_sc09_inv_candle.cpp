@@ -2,6 +2,7 @@
 
 #include "behaviours/common/common.h"
 #include "behaviours/families/carried_item.h"
+#include "behaviours/families/paired_hint.h"
 
 namespace qv::s04_sc09_inv_candle {
 namespace {
@@ -25,13 +26,13 @@ void OnLevelExit(LevelObject& pObj) {
   if (IsCasualMode(pObj)) carried::DestroyOnLevelExit(pObj);
 }
 
+// The drilled key takes only a little wax, and leaves the candle in the bar.
 void OnUse(LevelObject& pObj, LevelObject* pActingObj) {
   if (pActingObj == nullptr || pActingObj->name != "sc07_inv_processed_key") {
     carried::OnUse(pObj, pActingObj);
     pObj.Effect().Stop();
-  } else if (!cm::GetGlobalBoolIndirect(pObj, "HintAdded")) {
-    pObj.Hints().Add({"QV_S04_SC8_HINT4", 8, {"sc07_inv_processed_wax_key", 0}});
-    cm::SetGlobalValIndirect(pObj, "HintAdded", true);
+  } else {
+    paired_hint::AddOnce(pObj, {"QV_S04_SC8_HINT4", 8, {"sc07_inv_processed_wax_key", 0}});
   }
 }
 

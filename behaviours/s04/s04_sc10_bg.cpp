@@ -1,11 +1,14 @@
 // The close-ups of the workshop's key drill and of its lathe, told apart by the object's name.
 
 #include "behaviours/common/common.h"
+#include "behaviours/families/paired_hint.h"
 #include "behaviours/s04/close_up.h"
 #include "behaviours/s04/key_drill.h"
 
 namespace qv::s04_sc10_bg {
 namespace {
+
+constexpr Hint kPressButtonHint{"QV_S04_SC10_HINT2", 10, {"sc10_notch_button", 0}};
 
 bool IsKeyDrill(const LevelObject& pObj) { return pObj.name == std::string_view("sc10_scr_bg_keymaker"); }
 
@@ -23,9 +26,7 @@ void OnInit(LevelObject& pObj) {
 void UpdateHints(LevelObject& pObj) {
   if (!s04::CountDownToHint(pObj)) return;
   pObj.Hints().Retire("QV_S04_SC10_HINT1");
-  if (cm::GetGlobalBoolIndirect(pObj, "HintAdded") || pObj.data.Int("NotchButtonState") % 2 != 0) return;
-  pObj.Hints().Add({"QV_S04_SC10_HINT2", 10, {"sc10_notch_button", 0}});
-  cm::SetGlobalValIndirect(pObj, "HintAdded", true);
+  if (pObj.data.Int("NotchButtonState") % 2 == 0) paired_hint::AddOnce(pObj, kPressButtonHint);
 }
 
 void OnUpdate(LevelObject& pObj) {

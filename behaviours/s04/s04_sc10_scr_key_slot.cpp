@@ -1,6 +1,7 @@
 // The key drill's slot, and the drill that travels along the key in it. It cuts a notch for each digit of the flag
 // behind "KeyWeight" that is not 0.
 
+#include <algorithm>
 #include <string_view>
 
 #include "behaviours/common/common.h"
@@ -27,6 +28,10 @@ constexpr Notch kNotches[] = {
 };
 constexpr const Notch& kFirstNotch = kNotches[0];
 constexpr const Notch& kLastNotch = kNotches[4];
+
+// The drill comes to these cells only where it cuts.
+constexpr int kBitingCells[] = {3, 13, 23, 33};
+constexpr int kSparkCell = 46;
 
 void OnInit(LevelObject& pObj) {
   pObj.state = kEmpty;
@@ -78,8 +83,8 @@ void RunForward(LevelObject& pObj) {
   for (const Notch& notch : kNotches) {
     if (cell == notch.cell) DrillOrSkip(pObj, notch);
   }
-  if (cell == 3 || cell == 13 || cell == 23 || cell == 33) pObj.Effect().Start("s04_sc10_keymaker_drill_effect");
-  if (cell == 46) pObj.Effect().Start("s04_sc10_keymaker_spark_effect");
+  if (std::ranges::count(kBitingCells, cell) > 0) pObj.Effect().Start("s04_sc10_keymaker_drill_effect");
+  if (cell == kSparkCell) pObj.Effect().Start("s04_sc10_keymaker_spark_effect");
   if (pObj.state == kDrilling && NextCellStop(pObj)) pObj.state = kRunningBack;
 }
 

@@ -2,6 +2,8 @@
 
 #include "behaviours/common/common.h"
 #include "behaviours/families/background.h"
+#include "behaviours/families/conditional_exit.h"
+#include "behaviours/families/paired_hint.h"
 #include "behaviours/s04/house.h"
 
 namespace qv::s04_sc11_bg {
@@ -23,11 +25,11 @@ constexpr Background kMirrorRoom{
     .hints = kHints,
 };
 
-void AddOnce(LevelObject& pObj, const Key& pGuard, const Hint& pHint) {
-  if (cm::GetGlobalBoolIndirect(pObj, pGuard)) return;
-  pObj.Hints().Add(pHint);
-  cm::SetGlobalValIndirect(pObj, pGuard, true);
-}
+constexpr Hint kPressPlateHint{"QV_S04_SC5_HINT4", 5, {"sc05_scr_almirah_kitchen", 1}};
+constexpr Hint kEnterCodeHint{"QV_S04_SC5_HINT5", 5, {"sc05_scr_wall_hole", 0}};
+constexpr Hint kWhiteLightHint{"QV_S04_SC11_HINT2", 11, {"sc11_scr_mirror1", 0}};
+constexpr Hint kYellowLightHint{"QV_S04_SC11_HINT3", 11, {"sc11_scr_mirror1", 0}};
+constexpr Hint kReadDesignHint{"QV_S04_SC11_HINT4", 11, {"sc05_inv_vault_design", 0}};
 
 // The wall hole's code is read in white light, and the panel needs yellow.
 void UpdateHints(LevelObject& pObj) {
@@ -35,18 +37,17 @@ void UpdateHints(LevelObject& pObj) {
   const bool yellow = holds("PolarisedGlassPlaced") && !holds("HolderOpen");
   const bool needsCode = !holds("HallNumLockSolved");
 
-  if (!holds("WallHoleOpen")) AddOnce(pObj, "Hint1Added", {"QV_S04_SC5_HINT4", 5, {"sc05_scr_almirah_kitchen", 1}});
-  if (needsCode && !yellow) AddOnce(pObj, "Hint2Added", {"QV_S04_SC5_HINT5", 5, {"sc05_scr_wall_hole", 0}});
+  if (!holds("WallHoleOpen")) paired_hint::AddOnce(pObj, kPressPlateHint, "Hint1Added");
+  if (needsCode && !yellow) paired_hint::AddOnce(pObj, kEnterCodeHint, "Hint2Added");
   if (needsCode && yellow && holds("Hint2Added")) {
-    pObj.Hints().Retire("QV_S04_SC5_HINT5");
+    pObj.Hints().Retire(kEnterCodeHint.id);
     cm::SetGlobalValIndirect(pObj, "Hint2Added", false);
   }
   if (holds("MirrorFixed") && holds("RoofCoverOpen")) {
-    if (needsCode && yellow) AddOnce(pObj, "Hint3Added", {"QV_S04_SC11_HINT2", 11, {"sc11_scr_mirror1", 0}});
-    if (!needsCode && !yellow) AddOnce(pObj, "Hint4Added", {"QV_S04_SC11_HINT3", 11, {"sc11_scr_mirror1", 0}});
+    if (needsCode && yellow) paired_hint::AddOnce(pObj, kWhiteLightHint, "Hint3Added");
+    if (!needsCode && !yellow) paired_hint::AddOnce(pObj, kYellowLightHint, "Hint4Added");
   }
-  if (yellow && holds("VaultPuzzleHintObtained"))
-    AddOnce(pObj, "Hint5Added", {"QV_S04_SC11_HINT4", 11, {"sc05_inv_vault_design", 0}});
+  if (yellow && holds("VaultPuzzleHintObtained")) paired_hint::AddOnce(pObj, kReadDesignHint, "Hint5Added");
 }
 
 void OnLevelLoad(LevelObject& pObj) {
@@ -57,7 +58,7 @@ void OnLevelLoad(LevelObject& pObj) {
 
 // From here the only way on is through the vault.
 void ShutWayOut(LevelObject& pObj) {
-  pObj.Stage().Exits().SetDisplayState("S04_SC11_EXIT_VAULT", "invisible");
+  conditional_exit::Hide(pObj, "S04_SC11_EXIT_VAULT");
   pObj.data.Set("ExitDisabled", true);
   pObj.polygons.Disable(kWayOut);
   cm::GetShowInfo(pObj, "InfoStr5", "InfoTime5", 1);
@@ -72,7 +73,7 @@ void OnUpdate(LevelObject& pObj) {
     ShutWayOut(pObj);
   }
   if (cm::GetGlobalBoolIndirect(pObj, "PanelSolved") && !cm::GetGlobalBoolIndirect(pObj, "AchievementAdded")) {
-    pObj.Hints().Retire("QV_S04_SC11_HINT4");
+    pObj.Hints().Retire(kReadDesignHint.id);
     pObj.Achievements().CheckGotThemAll(pObj);
     cm::SetGlobalValIndirect(pObj, "AchievementAdded", true);
   }

@@ -17,9 +17,8 @@ void OnInit(LevelObject& pObj) {
 
 // This mirror's base sounds twice.
 void Turn(LevelObject& pObj) {
-  const bool forward = pObj.data.Bool("Forward");
   s04::mirror::StartTurn(pObj);
-  PlaySample(pObj, forward ? s04::mirror::kBackwardSample : s04::mirror::kForwardSample);
+  PlaySample(pObj, s04::mirror::TurnsForward(pObj) ? s04::mirror::kBackwardSample : s04::mirror::kForwardSample);
   PlaySample(pObj, s04::mirror::kForwardSample);
 }
 

@@ -11,6 +11,7 @@ namespace {
 
 enum State { kHidden = -2, kAppearing, kClosed, kOpening, kRuneGlowing, kReceiving, kTalking };
 
+constexpr int kOpenCell = 5;
 constexpr LevelLoop kHum{"QvSFX_s3_sc7_fire_rune_hum", "RuneSoundId"};
 
 void OnLevelLoad(LevelObject& pObj) {
@@ -36,7 +37,7 @@ void Unlock(LevelObject& pObj) {
 
 void Open(LevelObject& pObj) {
   pObj.state = kOpening;
-  pObj.data.Set("LastCell", 5);
+  pObj.data.Set("LastCell", kOpenCell);
   cm::NextCellMulti(pObj);
 }
 

@@ -30,7 +30,7 @@ void ThrowSparks(LevelObject& pObj) {
 }
 
 void Cut(LevelObject& pObj) {
-  if (!cell_cycle::IsRunning(pObj) && cell_cycle::TakeEnd(pObj)) {
+  if (cell_cycle::TakePassEnd(pObj)) {
     pObj.polygons.Enable(kRod);
     pObj.state = kRodCut;
     pObj.data.Set("HintAlreadyShown", false);

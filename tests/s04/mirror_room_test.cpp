@@ -247,8 +247,10 @@ TEST(Lathe, SizeKnobStepsToAndFroAndLocksDuringTheCut) {
 TEST(Lathe, StartButtonComesUpAlsoWhenTheRodIsTakenAtOnce) {
   Scene scene = Scene::Walkthrough(4, "click sc14_lathe_holder 1");
   scene.Click(kLatheHolder, 1);
-  scene.Wait();
-  scene.Play("expect state sc14_start_button 0 and not flag LatheMachineOn");
+  scene.Play(R"(
+    expect state sc14_start_button 2 and flag ActivateLatheStart 0
+    wait
+    expect state sc14_start_button 0 and not flag LatheMachineOn)");
 }
 
 TEST(Cutting, ShowsTheImageOfTheModeAtEveryEntry) {
