@@ -7,7 +7,6 @@
 #include <cmath>
 #include <concepts>
 #include <cstddef>
-#include <limits>
 #include <utility>
 
 #include "host/error.h"
@@ -97,16 +96,10 @@ class Transfer {
   }
 
   template <class Value>
-  bool Presence(std::optional<Value>& pValue) {
+  void One(std::optional<Value>& pValue) {
     bool present = pValue.has_value();
     One(present);
-    if (present && !pValue) pValue.emplace();
-    return present;
-  }
-
-  template <class Value>
-  void One(std::optional<Value>& pValue) {
-    if (Presence(pValue)) One(*pValue);
+    if (present) One(pValue ? *pValue : pValue.emplace());
   }
 
   // It grows as it is read, so a false length runs out of bytes before it runs out of memory.
@@ -134,8 +127,7 @@ class Transfer {
 
   void One(Item& pItem) {
     auto& [boolean, integer, real, string] = pItem.values;
-    (*this)(pItem.key, boolean, real, string);
-    if (Presence(integer)) Within(*integer, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    (*this)(pItem.key, boolean, integer, real, string);
   }
 
   void One(CustomData& pData) {

@@ -13,8 +13,9 @@
 
 namespace qv::host {
 
-// No number of the level data or of an object's fields lies beyond this, so that sums of two cannot overflow.
-inline constexpr int kLargestNumber = 1'000'000'000;
+// No number of the level data or of a save lies beyond this, so that the behaviours' sums and small multiples cannot
+// overflow.
+inline constexpr int kLargestNumber = 100'000'000;
 inline constexpr int kMostPolygons = 256;
 
 template <class Value>

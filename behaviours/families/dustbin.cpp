@@ -4,6 +4,7 @@ namespace qv {
 namespace {
 
 bool IsListed(const LevelObject& pBin, const Dustbin& pRules, std::string_view pName) {
+  Require(pRules.listLength <= 1000, "a bin's list is too long to go through");
   for (int entry = 0; entry < pRules.listLength; ++entry) {
     if (pName == pBin.data.String(Numbered("KeyObject", entry + 1))) return true;
   }

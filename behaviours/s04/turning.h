@@ -3,6 +3,8 @@
 // The cell cycle of a thing that turns forward from where it stands, and perhaps back again: the key in the vault's
 // lock, the vault door, the rod in the workshop's lathe.
 
+#include <cstdint>
+
 #include "behaviours/common/common.h"
 #include "behaviours/families/cell_cycle.h"
 
@@ -25,7 +27,8 @@ inline bool TurnBackAtEnd(LevelObject& pObj) {
 // the key does not rewind the pass, which the engine ends all the same.
 inline bool ComeToRest(LevelObject& pObj, const Key& pRestCellKey) {
   CustomData& data = pObj.data;
-  if (pObj.tickCounter > data.Int("FrameDelay") * (data.Int("NumCyclingCells") - data.Int(pRestCellKey))) {
+  const std::int64_t cellsBack = data.Int("NumCyclingCells") - data.Int(pRestCellKey);
+  if (pObj.tickCounter > cellsBack * data.Int("FrameDelay")) {
     pObj.tickCounter = 0;
     return false;
   }

@@ -1,5 +1,3 @@
-#include <limits>
-
 #include "host/error.h"
 #include "tests/support/props.h"
 
@@ -36,7 +34,7 @@ TEST(Save, HoldsTheObjectsAndTheStageButNoEffectsOrLoops) {
     pObj.opacity.Start(255, 0, 7.5);
     pObj.position.MoveDecelerating({10, 20}, 4);
     pObj.closeButton.Appear(0, 9);
-    pObj.Stage().flags.Set("Lit", std::numeric_limits<int>::max());
+    pObj.Stage().flags.Set("Lit", host::kLargestNumber);
     pObj.Stage().Exits().Add(pObj, {1, "UP", "up"});
     pObj.Stage().Zoom().SetEnabled(false);
     pObj.Hints().Add({"HINT", 0, {"door", 2}});
@@ -112,6 +110,14 @@ TEST(Load, RefusesAWholeSaveThatDoesNotFitTheData) {
     EXPECT_THROW(scene.Game().Load(bytes), host::Error);
   }
   EXPECT_EQ(scene.Level(), 1);
+}
+
+// Both ways go through the same check. Without it, a behaviour's arithmetic on the number could overflow.
+TEST(Save, HoldsNoNumberBeyondTheBound) {
+  EXPECT_THROW(Encode(host::SavedGame{.ticks = host::kLargestNumber + 1}), host::Error);
+  host::SavedGame game;
+  game.flags.Set("Height", host::kLargestNumber + 1);
+  EXPECT_THROW(Encode(game), host::Error);
 }
 
 }  // namespace

@@ -202,5 +202,12 @@ TEST(Trash, TakesWhatIsOnItsListAndHandsTheRestBack) {
   scene.Play("expect info QV_S04_SC10_TRASH2 and sample QvSFX_gen_DoesNotWork and not held and bar sc07_inv_mirror");
 }
 
+TEST(Trash, DoesNotGoThroughAnAbsurdlyLongList) {
+  Scene scene = Scene::Walkthrough(4, kAtTheDrill);
+  scene.Object("sc10_trash").data.Set("NumberOfObjects", host::kLargestNumber);
+  scene.Use("sc07_inv_mirror", "sc10_trash");
+  EXPECT_THAT(scene.TakeFailures(), ElementsAre(HasSubstr("too long")));
+}
+
 }  // namespace
 }  // namespace qv
