@@ -97,6 +97,11 @@ bool OnBareClick(LevelObject& pObj, std::string_view pName, LevelObject*, int, i
 inline CursorInfo GrabCursorUnlessHolding(LevelObject&, int, std::string_view pName) {
   return CursorIf(pName.empty(), "CURSOR_GRAB");
 }
+// The same for an object that has something to take in one state only.
+template <int kState>
+CursorInfo GrabCursorUnlessHoldingIn(LevelObject& pObj, int, std::string_view pName) {
+  return CursorIf(pObj.state == kState && pName.empty(), "CURSOR_GRAB");
+}
 inline CursorInfo PointerCursor(LevelObject&, int, std::string_view) { return Cursor("CURSOR_POINTER"); }
 inline ParticleSystemInfo NoSparkle(LevelObject&, int, std::string_view) { return HoverSparkle(false); }
 // The current cell of the small image, at the small image's position.

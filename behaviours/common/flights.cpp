@@ -35,10 +35,14 @@ LevelObject& StackOwner(const InventorySlot* pSlot) {
 
 void FlyTo(LevelObject& pObj, const InventorySlot& pSlot, int pTicks, Trail pTrail, const FlightStyle& pStyle) {
   pObj.Bar().ShowFor(pTicks, pStyle.slidesBarIn);
+  SetOutFor(pObj, pSlot, pTicks, pTrail, pStyle.centring);
+}
 
+void SetOutFor(LevelObject& pObj, const InventorySlot& pSlot, int pTicks, Trail pTrail,
+               FlightStyle::Centring pCentring) {
   // While the bar scrolls, aim at where the slot will come to rest, and do not get there first.
   const double ticks = std::max<double>(pTicks, pSlot.position.RemainingTicks());
-  pObj.position.MoveDecelerating(pSlot.position.target + CentringOffset(pObj, pStyle.centring), ticks);
+  pObj.position.MoveDecelerating(pSlot.position.target + CentringOffset(pObj, pCentring), ticks);
   if (pTrail == Trail::kOn) pObj.Effect().Start("QV_PSYS_UNDYING_TRAIL", pObj.polygons.FirstActive());
 
   pObj.data.Set("MovingToSlot", true);

@@ -60,6 +60,9 @@ struct FlightStyle {
 void FlyToOwnSlot(LevelObject& pObj, int pTicks, Trail pTrail, const FlightStyle& pStyle);
 // Shows the bar and sets out for any slot, without claiming it.
 void FlyTo(LevelObject& pObj, const InventorySlot& pSlot, int pTicks, Trail pTrail, const FlightStyle& pStyle = {});
+// The same for an object that has shown the bar itself.
+void SetOutFor(LevelObject& pObj, const InventorySlot& pSlot, int pTicks, Trail pTrail,
+               FlightStyle::Centring pCentring);
 
 inline bool IsFlyingToSlot(const LevelObject& pObj) {
   return pObj.position.IsMoving() && pObj.data.Bool("MovingToSlot");

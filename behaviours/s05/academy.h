@@ -19,9 +19,16 @@ inline constexpr LevelSound kQuietRoomSound{.ambience = kIndoorAmbience,
 // The wizard room and the store room.
 inline constexpr LevelSound kMagicRoomSound{.ambience = kIndoorAmbience, .music = {.track = "Suspense1"}};
 
-// From the gallery on, polygon 0 is a room's way back. A held object is let go anywhere, and on the other polygons it
-// is refused first.
-inline constexpr Exit kWayBack[] = {{.polygons = Only(0), .cursor = "CURSOR_BACK", .movementSound = true}};
+// In the stone circle, and from the gallery on, polygon 0 is the way back.
+inline constexpr Exit kWayBack{.polygons = Only(0), .cursor = "CURSOR_BACK", .movementSound = true};
+inline constexpr Exit kOnlyWayBack[] = {kWayBack};
+
+// Further exits that have neither a marker nor a cursor, and sparkle like any other spot.
+constexpr Exit UnmarkedExits(PolygonSet pPolygons) {
+  return {.polygons = pPolygons, .index = Exit::kPolygonPlusOne, .movementSound = true};
+}
+
+// From the gallery on, a held object is let go anywhere. Off the way back it is refused first.
 inline constexpr HeldRule kHeldInInnerRoom{.released = kAllPolygons, .refused = From(1), .taken = From(1)};
 
 // Polygons 1 to `pLast` show the text under their own number, all for the same time.
@@ -33,17 +40,6 @@ constexpr Look LooksUpTo(int pLast) {
 template <const Background& kLevel>
 bool OnClickTakingAllBare(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
   return background::OnClick(pObj, kLevel, pName, pPolyNum) || pName.empty();
-}
-
-// An OnClick for a level in which such a polygon is one more exit, without a cursor, and with the keys of the next
-// number.
-template <const Background& kLevel>
-bool OnClickWithUnmarkedExits(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
-  if (background::OnClick(pObj, kLevel, pName, pPolyNum)) return true;
-  if (!pName.empty()) return false;
-  cm::LoadNextLevel(pObj, pPolyNum + 1);
-  PlayOwnSample(pObj, "MovementSound");
-  return true;
 }
 
 // The entrance and the keeper's chamber have two exits. Polygon 0 of each leads to the other, and so to another

@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "behaviours/s05/furniture.h"
-
 namespace qv::s05::crystal_holder {
 namespace {
 
@@ -92,7 +90,7 @@ void Setup(BehaviourTable& pTable, EarthHint pEarthHint) {
   pTable.OnInit = OnInit;
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = pEarthHint == EarthHint::kSettled ? OnClick<EarthHint::kSettled> : OnClick<EarthHint::kPostponed>;
-  pTable.GetCursorInfo = GrabCursorIn<kFilled>;
+  pTable.GetCursorInfo = GrabCursorUnlessHoldingIn<kFilled>;
 }
 
 void OnInit(LevelObject& pObj) {

@@ -2,8 +2,6 @@
 
 // Small steps that several of the academy's doors, boxes and stands take alike.
 
-#include <string_view>
-
 #include "behaviours/common/common.h"
 #include "behaviours/families/two_objects.h"
 
@@ -42,12 +40,6 @@ inline bool TurnAwayAtDoor(LevelObject& pDoor, bool pIsOpen) {
   if (!pIsOpen) return Refuse(pDoor);
   ReleaseHeld(pDoor);
   return false;
-}
-
-// A GetCursorInfo for an object that has something to take in one state.
-template <int kState>
-CursorInfo GrabCursorIn(LevelObject& pObj, int, std::string_view pName) {
-  return CursorIf(pObj.state == kState && pName.empty(), "CURSOR_GRAB");
 }
 
 }  // namespace qv::s05

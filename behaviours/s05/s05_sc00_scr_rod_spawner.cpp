@@ -6,7 +6,7 @@
 namespace qv::s05_sc00_scr_rod_spawner {
 namespace {
 
-constexpr int kSecondsBeforeHelp = 600;
+constexpr int kSecondsBeforeHint = 600;
 
 void OnInit(LevelObject& pObj) {
   pObj.state = spawner::kWaiting;
@@ -31,7 +31,7 @@ void OnUpdate(LevelObject& pObj) {
 }
 
 void Describe(LevelObject& pObj) {
-  if (IsCasualMode(pObj) && pObj.data.Bool("LevelExitedOnce") && pObj.Stage().ClockSeconds() > kSecondsBeforeHelp) {
+  if (IsCasualMode(pObj) && pObj.data.Bool("LevelExitedOnce") && pObj.Stage().ClockSeconds() > kSecondsBeforeHint) {
     cm::GetShowInfo(pObj, "InfoStr2", "InfoTime2");
   } else {
     cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1");

@@ -7,10 +7,11 @@
 namespace qv::s05_sc01_bg_stone_circle {
 namespace {
 
+constexpr Exit kExits[] = {s05::kWayBack, s05::UnmarkedExits(From(1))};
 constexpr ExitMarker kMarkers[] = {{0, "S05_SC1_EXIT_ZOOM", "back", 0}};
 constexpr Background kStoneCircle{
     .sound = {.ambience = s05::kOutdoorAmbience, .music = {.track = "Suspense1"}},
-    .exits = s05::kWayBack,
+    .exits = kExits,
     .held = {.released = kAllPolygons},
     .sparkle = SparklesInBothModes(From(1)),
     .markers = kMarkers,
@@ -30,7 +31,6 @@ void Define(BehaviourTable& pTable) {
   background::Setup<kStoneCircle>(pTable);
   pTable.OnLevelLoad = OnLevelLoad;
   pTable.OnLevelExit = OnLevelExit;
-  pTable.OnClick = s05::OnClickWithUnmarkedExits<kStoneCircle>;
 }
 
 }  // namespace qv::s05_sc01_bg_stone_circle

@@ -110,7 +110,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnLevelLoad = OnLevelLoad;
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
-  pTable.GetCursorInfo = s05::GrabCursorIn<kOpen>;
+  pTable.GetCursorInfo = GrabCursorUnlessHoldingIn<kOpen>;
 }
 
 }  // namespace qv::s05_sc01_scr_planar_storage

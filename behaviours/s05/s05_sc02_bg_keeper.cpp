@@ -29,8 +29,9 @@ constexpr Background kChamber{
 };
 
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, int pPolyNum, int pX, int pY) {
-  if (!pName.empty() || pPolyNum != kBook)
+  if (!pName.empty() || pPolyNum != kBook) {
     return s05::OnClickAtThreshold<kChamber>(pObj, pName, pActorObj, pPolyNum, pX, pY);
+  }
   book::Open(pObj);
   return true;
 }

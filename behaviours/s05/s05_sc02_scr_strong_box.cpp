@@ -60,7 +60,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnInit = OnInit;
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
-  pTable.GetCursorInfo = s05::GrabCursorIn<kOpen>;
+  pTable.GetCursorInfo = GrabCursorUnlessHoldingIn<kOpen>;
 }
 
 }  // namespace qv::s05_sc02_scr_strong_box

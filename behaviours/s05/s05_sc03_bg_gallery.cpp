@@ -7,21 +7,20 @@
 namespace qv::s05_sc03_bg_gallery {
 namespace {
 
+constexpr Exit kExits[] = {s05::kWayBack, s05::UnmarkedExits(From(3))};
 constexpr Look kLooks[] = {{.polygons = Only(1, 2), .textId = Look::TextId::kUnderNumberedKey}};
 constexpr ExitMarker kMarkers[] = {{2, "S05_SC3_EXIT_GALLERY", "back", 0}};
 constexpr Background kGallery{
     .sound = s05::kQuietRoomSound,
-    .exits = s05::kWayBack,
+    .exits = kExits,
     .looks = kLooks,
     .held = s05::kHeldInInnerRoom,
+    .sparkle = {.normal = From(1)},
     .markers = kMarkers,
 };
 
 }  // namespace
 
-void Define(BehaviourTable& pTable) {
-  background::Setup<kGallery>(pTable);
-  pTable.OnClick = s05::OnClickWithUnmarkedExits<kGallery>;
-}
+void Define(BehaviourTable& pTable) { background::Setup<kGallery>(pTable); }
 
 }  // namespace qv::s05_sc03_bg_gallery

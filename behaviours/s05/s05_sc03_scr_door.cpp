@@ -39,8 +39,9 @@ void Unlock(LevelObject& pObj, LevelObject& pKey) {
 
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, int, int, int) {
   if (!pName.empty()) {
-    if (pObj.state != kLocked || pName != pObj.data.String("KeyObject"))
+    if (pObj.state != kLocked || pName != pObj.data.String("KeyObject")) {
       return s05::TurnAwayAtDoor(pObj, pObj.state == kOpen);
+    }
     Unlock(pObj, *pActorObj);
   } else if (pObj.state == kOpen) {
     door::WalkThrough(pObj);

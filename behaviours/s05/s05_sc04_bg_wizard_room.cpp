@@ -15,7 +15,7 @@ constexpr ExitMarker kMarkers[] = {{3, "S05_SC4_EXIT_WIZARDROOM", "back", 0}};
 constexpr Hint kHints[] = {{"QV_S05_SC4_HINT1", 4, {"sc04_scr_mouse_hole", 0}}};
 constexpr Background kWizardRoom{
     .sound = s05::kMagicRoomSound,
-    .exits = s05::kWayBack,
+    .exits = s05::kOnlyWayBack,
     .looks = kLooks,
     .held = s05::kHeldInInnerRoom,
     .sparkle = {.casual = Only(kHintSpot)},

@@ -20,8 +20,9 @@ void JoinBookIfCarried(LevelObject& pObj) {
   pObj.state = 0;
   carried::Materialise(pObj);
   pObj.data.Set("DisappearOnSlot", true);
+  pObj.Bar().ShowFor(QvKeyToSlotTime, /*pSlideIn=*/true);
   pObj.Bar().ScrollTo(*slot);
-  cm::FlyTo(pObj, *slot, QvKeyToSlotTime, Trail::kOn, {.centring = cm::FlightStyle::Centring::kByResizeRatios});
+  cm::SetOutFor(pObj, *slot, QvKeyToSlotTime, Trail::kOn, cm::FlightStyle::Centring::kByResizeRatios);
 }
 
 void OnInit(LevelObject& pObj) {

@@ -9,6 +9,7 @@ namespace {
 enum State { kBothOn, kFirstComingOff, kOneLeft, kSecondComingOff, kGone };
 
 constexpr cm::AutoHint kBareTries{.threshold = 3};
+constexpr int kMinutesBeforeHint = 4;
 
 void OnUpdate(LevelObject& pObj) {
   cm::AutoHintUpdate(pObj, kBareTries);
@@ -32,7 +33,7 @@ void TakeOff(LevelObject& pObj, LevelObject& pWrench, int pClamp) {
 
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, int pPolyNum, int, int) {
   if (pName.empty()) {
-    cm::AutoHintShow(pObj, {"InfoStr1", "InfoTime1"}, {"InfoStr2", "InfoTime2"}, 4, kBareTries);
+    cm::AutoHintShow(pObj, {"InfoStr1", "InfoTime1"}, {"InfoStr2", "InfoTime2"}, kMinutesBeforeHint, kBareTries);
     return true;
   }
   if (pName != pObj.data.String("KeyObject")) return Refuse(pObj);

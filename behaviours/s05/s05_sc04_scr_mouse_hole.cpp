@@ -7,6 +7,7 @@ namespace qv::s05_sc04_scr_mouse_hole {
 namespace {
 
 constexpr cm::AutoHint kPlainRodTries{.threshold = 2};
+constexpr int kMinutesBeforeHint = 4;
 
 void OnUpdate(LevelObject& pObj) {
   if (!pObj.data.Bool("HintShown") && cm::GetGlobalBoolIndirect(pObj, "RodMagnetised")) {
@@ -34,7 +35,7 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, 
   } else if (op::IsFilled(*pActorObj)) {
     Fish(pObj, *pActorObj);
   } else {
-    cm::AutoHintShow(pObj, {"InfoStr2", "InfoTime2"}, {"InfoStr3", "InfoTime3"}, 4, kPlainRodTries);
+    cm::AutoHintShow(pObj, {"InfoStr2", "InfoTime2"}, {"InfoStr3", "InfoTime3"}, kMinutesBeforeHint, kPlainRodTries);
   }
   return true;
 }

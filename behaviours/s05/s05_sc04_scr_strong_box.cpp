@@ -2,7 +2,6 @@
 
 #include "behaviours/common/common.h"
 #include "behaviours/families/number_lock.h"
-#include "behaviours/s05/furniture.h"
 
 namespace qv::s05_sc04_scr_strong_box {
 namespace {
@@ -61,7 +60,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnInit = OnInit;
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
-  pTable.GetCursorInfo = s05::GrabCursorIn<kOpen>;
+  pTable.GetCursorInfo = GrabCursorUnlessHoldingIn<kOpen>;
 }
 
 }  // namespace qv::s05_sc04_scr_strong_box

@@ -11,7 +11,7 @@ constexpr Look kLooks[] = {s05::LooksUpTo(3)};
 constexpr ExitMarker kMarkers[] = {{4, "S05_SC5_EXIT_CORRIDOR", "back", 0}};
 constexpr Background kCorridor{
     .sound = s05::kQuietRoomSound,
-    .exits = s05::kWayBack,
+    .exits = s05::kOnlyWayBack,
     .looks = kLooks,
     .held = s05::kHeldInInnerRoom,
     .markers = kMarkers,

@@ -11,7 +11,7 @@ constexpr Look kLooks[] = {s05::LooksUpTo(5)};
 constexpr ExitMarker kMarkers[] = {{5, "S05_SC6_EXIT_STOREROOM", "back", 0}};
 constexpr Background kStoreRoom{
     .sound = s05::kMagicRoomSound,
-    .exits = s05::kWayBack,
+    .exits = s05::kOnlyWayBack,
     .looks = kLooks,
     .held = s05::kHeldInInnerRoom,
     .markers = kMarkers,

@@ -103,7 +103,7 @@ void AddPowder(LevelObject& pObj, LevelObject& pPowder, int pElement) {
   }
   cm::SetGlobalValIndirect(pObj, "PowderAdded", true);
   Hint hint = s05::kBrewingHint;
-  if (pElement != 1) hint.second = hint.first;
+  if (pElement != 1) hint.second = hint.first;  // all but the first element name the cauldron twice
   paired_hint::AddIf(cm::GetGlobalBoolIndirect(pObj, "QuartzPlaced"), pObj, hint);
 
   ++pObj.state;

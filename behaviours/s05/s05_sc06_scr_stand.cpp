@@ -10,6 +10,7 @@ namespace {
 enum State { kEmpty, kSettling, kWaiting, kCharging, kCharged, kEmptying };
 enum Cell { kEmptyCell, kPlainQuartzCell };  // the crystals follow, by the number of their element
 
+// It points at the hint spot of the wizard room.
 constexpr Hint kRingHint{"QV_S05_SC4_HINT3", 4, {"sc04_scr_bg_wizard_room", 5}};
 
 int ArrivedElement(const LevelObject& pObj) { return cm::GetGlobalIntIndirect(pObj, "ElementTransfered"); }
@@ -84,7 +85,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
   pTable.OnMoused = DoNothing;
-  pTable.GetCursorInfo = s05::GrabCursorIn<kCharged>;
+  pTable.GetCursorInfo = GrabCursorUnlessHoldingIn<kCharged>;
 }
 
 }  // namespace qv::s05_sc06_scr_stand

@@ -103,9 +103,10 @@ TEST(AcademyBackgrounds, TreatFurtherPolygonsOfTheCircleAndTheGalleryAsExits) {
     data = { NextLevel4 = 7 })");
   scene.Play(R"(
     click circle 1
-    expect level 3 and sample steps
-    click gallery 3
-    expect level 7)");
+    expect level 3 and sample steps)");
+  EXPECT_EQ(scene.Cursor("gallery", 3), "CURSOR_POINTER");
+  EXPECT_NE(scene.Sparkle("gallery", 3), "");
+  scene.Play("click gallery 3\nexpect level 7");
 }
 
 TEST(AcademyBackgrounds, FadeTheAmbienceOnlyBetweenOutdoorsAndIndoors) {

@@ -165,6 +165,7 @@ TEST(Clamps, ComeOffInEitherOrderEvenAtAQuickSecondClick) {
         wait 1
         expect effect sc04_scr_door s05_sc04_door_crack_effect and not exit S05_SC4_ENTER_CORRIDOR
         wait until exit S05_SC4_ENTER_CORRIDOR
+        wait 100
         expect effect sc04_scr_door s05_sc04_door_fall_effect)");
     }
   }

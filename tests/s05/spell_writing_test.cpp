@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "tests/support/scene.h"
 
 namespace qv {
@@ -133,7 +136,9 @@ TEST(LoosePage, WaitsUnseenForTheBook) {
 
   scene.Give("book");
   EXPECT_THAT(scene.Bar(), ElementsAre("book"));
-  EXPECT_THAT(scene.Events(), Contains("scroll bar (book)").Times(1));
+  const Scene::Strings events = scene.Events();
+  ASSERT_THAT(events, Contains("scroll bar (book)").Times(1));
+  EXPECT_EQ(*std::prev(std::ranges::find(events, "scroll bar (book)")), "show bar (60 ticks)");
   scene.Play("expect not object page\nclick book\nexpect panel Book LONG");
 }
 
