@@ -61,7 +61,7 @@ inline void FadeAmbienceAtThreshold(LevelObject& pObj) {
 // A hint about a carried object, its first target. It holds only while that object is in the bar, and until the flag
 // behind "HintDisabled" says that the step is done. The background retires it whenever its level is left.
 inline bool IsBarHintDue(const LevelObject& pObj, const Hint& pHint) {
-  return !cm::GetGlobalBoolIndirect(pObj, "HintDisabled") && pObj.Bar().FindSlotByName(pHint.first.object) != nullptr;
+  return !cm::GetGlobalBoolIndirect(pObj, "HintDisabled") && IsInBar(pObj, pHint.first.object);
 }
 
 }  // namespace qv::s05

@@ -78,7 +78,7 @@ void DescribeUpright(LevelObject& pObj) {
 
 // A mug never leaves the bar, so a second one would take a slot for good.
 void TakeMug(LevelObject& pObj) {
-  if (pObj.Bar().FindSlotByName(pObj.data.String("SpawnObject")) != nullptr) return;
+  if (IsInBar(pObj, pObj.data.String("SpawnObject"))) return;
   if (SpawnHere(pObj)) PlaySample(pObj, "QvSFX_gen_ObjectPickup");
 }
 
