@@ -115,7 +115,9 @@ TEST(Cupboards, RaisedAtEntrySinkAllTheWay) {
     scene.Flags().Set("StoragePlateDown", cupboard.ends_with("sand"));
     scene.Play("click sc05_bg_passage 1\nexpect cell " + cupboard + " 4");
     scene.Flags().Set("PassagePlateDown", false);
-    scene.Play("wait\nexpect cell " + cupboard + " 0 and state " + cupboard + " 0");
+    scene.Wait();
+    EXPECT_EQ(scene.Object(cupboard).cell, 0);
+    EXPECT_EQ(scene.Object(cupboard).state, 0);
   }
 }
 
