@@ -39,6 +39,12 @@ bool RefuseWith(LevelObject& pObj, const Key& pTextKey, const Key& pTimeKey) {
   return false;
 }
 
+bool RefuseAndRelease(LevelObject& pObj) {
+  cm::ObjDoesNotWork(pObj);
+  ReleaseHeld(pObj);
+  return true;
+}
+
 void DrawCurrentCell(LevelObject& pObj, Canvas& pG) {
   pG.DrawCell(ImageOf(pObj, pObj.smallImage), pObj.cell, pObj.smallPosition);
 }

@@ -65,12 +65,14 @@ inline bool IsUsedBy(const LevelObject& pObj, const LevelObject* pActingObj, con
 // Lets it go; unless it has been used up, it flies back to its slot.
 inline void ReleaseHeld(const LevelObject& pObj) { pObj.Stage().ReleaseHeldObject(); }
 
-// Answers for OnClick. Each gives false, so that the click is not taken.
+// Answers for OnClick. The first two give false, so that the click is not taken.
 
 // The common refusal. The object stays on the pointer.
 bool Refuse(LevelObject& pObj);
 // A text of the object's own, with the sound of the common refusal.
 bool RefuseWith(LevelObject& pObj, const Key& pTextKey, const Key& pTimeKey);
+// The common refusal, and back to its slot with the object. The click is taken.
+bool RefuseAndRelease(LevelObject& pObj);
 
 // Answers to the pointer's two questions.
 
@@ -87,6 +89,7 @@ template <int kState>
 void EnterState(LevelObject& pObj) {
   pObj.state = kState;
 }
+
 // An OnClick for an object that accepts nothing: a bare click calls `Touch` and is taken, a held object is refused.
 template <void (*Touch)(LevelObject&)>
 bool OnBareClick(LevelObject& pObj, std::string_view pName, LevelObject*, int, int, int) {
@@ -94,16 +97,41 @@ bool OnBareClick(LevelObject& pObj, std::string_view pName, LevelObject*, int, i
   Touch(pObj);
   return true;
 }
+// The same, for a `Touch` that needs the polygon.
+template <void (*Touch)(LevelObject&, int)>
+bool OnBareClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
+  if (!pName.empty()) return Refuse(pObj);
+  Touch(pObj, pPolyNum);
+  return true;
+}
+
+inline CursorInfo PointerCursor(LevelObject&, int, std::string_view) { return Cursor("CURSOR_POINTER"); }
+template <int kState>
+CursorInfo GrabCursorIn(LevelObject& pObj, int, std::string_view) {
+  return CursorIf(pObj.state == kState, "CURSOR_GRAB");
+}
 inline CursorInfo GrabCursorUnlessHolding(LevelObject&, int, std::string_view pName) {
   return CursorIf(pName.empty(), "CURSOR_GRAB");
 }
-// The same for an object that has something to take in one state only.
 template <int kState>
 CursorInfo GrabCursorUnlessHoldingIn(LevelObject& pObj, int, std::string_view pName) {
   return CursorIf(pObj.state == kState && pName.empty(), "CURSOR_GRAB");
 }
-inline CursorInfo PointerCursor(LevelObject&, int, std::string_view) { return Cursor("CURSOR_POINTER"); }
+template <int kPolygon>
+CursorInfo GrabCursorUnlessHoldingOver(LevelObject&, int pPolyNum, std::string_view pName) {
+  return CursorIf(pPolyNum == kPolygon && pName.empty(), "CURSOR_GRAB");
+}
+
 inline ParticleSystemInfo NoSparkle(LevelObject&, int, std::string_view) { return HoverSparkle(false); }
+template <int kPolygon>
+ParticleSystemInfo SparkleOnlyOver(LevelObject&, int pPolyNum, std::string_view) {
+  return HoverSparkle(pPolyNum == kPolygon);
+}
+template <int kPolygon>
+ParticleSystemInfo SparkleExceptOver(LevelObject&, int pPolyNum, std::string_view) {
+  return HoverSparkle(pPolyNum != kPolygon);
+}
+
 // The current cell of the small image, at the small image's position.
 void DrawCurrentCell(LevelObject& pObj, Canvas& pG);
 

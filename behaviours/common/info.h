@@ -6,6 +6,15 @@
 #include "platform/behaviour_registry.h"
 #include "platform/level_object.h"
 
+namespace qv {
+
+// The display modes beside kNormalDisplayMode, by what behaviours use them for.
+inline constexpr int kEventDisplayMode = 1;     // something has happened
+inline constexpr int kReminderDisplayMode = 2;  // over an open panel
+inline constexpr int kSolvedDisplayMode = 3;
+
+}  // namespace qv
+
 namespace qv::cm {
 
 // Shows a display text. A time that is not above 0 is a failed invariant.

@@ -8,7 +8,7 @@ namespace {
 
 bool CheckRoom(const LevelObject& pObj) {
   if (pObj.Bar().HasRoom()) return true;
-  ShowInfo(pObj, TextOf(pObj, "QV_GEN_INFO_NO_SPAWN_SLOTS"), 800, 1);
+  ShowInfo(pObj, TextOf(pObj, "QV_GEN_INFO_NO_SPAWN_SLOTS"), 800, kEventDisplayMode);
   return false;
 }
 

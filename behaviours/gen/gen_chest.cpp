@@ -37,14 +37,9 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, 
   if (pObj.state == kLocked) {
     Unlock(pObj, *pActorObj, pPolyNum);
   } else {
-    cm::ObjDoesNotWork(pObj);
-    ReleaseHeld(pObj);
+    RefuseAndRelease(pObj);
   }
   return true;
-}
-
-CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view) {
-  return CursorIf(pObj.state == kOpen, "CURSOR_GRAB");
 }
 
 }  // namespace
@@ -54,7 +49,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnInit = EnterState<kLocked>;
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
-  pTable.GetCursorInfo = GetCursorInfo;
+  pTable.GetCursorInfo = GrabCursorIn<kOpen>;
 }
 
 }  // namespace qv::gen_chest

@@ -37,10 +37,6 @@ CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view) {
   return door::OwnCursorIf(pObj, pObj.state >= kOpening);
 }
 
-ParticleSystemInfo GetParticleSystemInfo(LevelObject&, int pPolyNum, std::string_view) {
-  return HoverSparkle(pPolyNum == kLeaf);
-}
-
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
@@ -49,7 +45,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
   pTable.GetCursorInfo = GetCursorInfo;
-  pTable.GetParticleSystemInfo = GetParticleSystemInfo;
+  pTable.GetParticleSystemInfo = SparkleOnlyOver<kLeaf>;
 }
 
 }  // namespace qv::gen_door_openable

@@ -14,7 +14,7 @@ void ShowSolved(LevelObject& pObj) {
   cm::DisableObject(pObj);
   PlayOwnSample(pObj, "ObjSfxId");
   if (pObj.data.HasString("PuzzleCompletionInfo")) {
-    cm::GetShowInfo(pObj, "PuzzleCompletionInfo", "PuzzleCompletionInfoTime", 3);
+    cm::GetShowInfo(pObj, "PuzzleCompletionInfo", "PuzzleCompletionInfoTime", kSolvedDisplayMode);
   }
   if (ImageOf(pObj, pObj.smallImage).cellCount > pObj.cell + 1) FadeToNextCell(pObj);
 }

@@ -27,18 +27,12 @@ void Open(LevelObject& pObj, int pPolyNum) {
   PlayOwnSample(pObj, "OpenSoundId");
 }
 
-bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
-  if (!pName.empty()) return Refuse(pObj);
+void Touch(LevelObject& pObj, int pPolyNum) {
   if (pObj.state == kClosed) {
     Open(pObj, pPolyNum);
   } else if (pObj.state == kOpen && TakeContent(pObj)) {
     pObj.state = kEmptying;
   }
-  return true;
-}
-
-CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view) {
-  return CursorIf(pObj.state == kOpen, "CURSOR_GRAB");
 }
 
 }  // namespace
@@ -47,8 +41,8 @@ void Define(BehaviourTable& pTable) {
   cm::SetupTable(pTable);
   pTable.OnInit = EnterState<kClosed>;
   pTable.OnUpdate = OnUpdate;
-  pTable.OnClick = OnClick;
-  pTable.GetCursorInfo = GetCursorInfo;
+  pTable.OnClick = OnBareClick<Touch>;
+  pTable.GetCursorInfo = GrabCursorIn<kOpen>;
 }
 
 }  // namespace qv::gen_spawner_chest

@@ -185,8 +185,7 @@ void TryCrowbar(LevelObject& pObj, LevelObject& pCrowbar, int pPolyNum) {
     ReleaseHeld(pObj);
     PlaySample(pObj, "QvSFX_gen_DoesNotWork");
   } else {
-    cm::ObjDoesNotWork(pObj);
-    ReleaseHeld(pObj);
+    RefuseAndRelease(pObj);
   }
 }
 
@@ -218,10 +217,6 @@ CursorInfo GetCursorInfo(LevelObject&, int pPolyNum, std::string_view pName) {
   return CursorIf(pPolyNum == kWayDown && pName.empty(), "CURSOR_DOWN");
 }
 
-ParticleSystemInfo GetParticleSystemInfo(LevelObject&, int pPolyNum, std::string_view) {
-  return HoverSparkle(pPolyNum != kWayDown);
-}
-
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
@@ -233,7 +228,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnDraw = DrawCurrentCell;
   pTable.OnMoused = DoNothing;
   pTable.GetCursorInfo = GetCursorInfo;
-  pTable.GetParticleSystemInfo = GetParticleSystemInfo;
+  pTable.GetParticleSystemInfo = SparkleExceptOver<kWayDown>;
 }
 
 }  // namespace qv::s00_sc01_scr_immov_crate

@@ -28,18 +28,12 @@ void Take(LevelObject& pObj, int pPolyNum) {
   PlaySample(pObj, "QvSFX_gen_ObjectPickup");
 }
 
-bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
-  if (!pName.empty()) return Refuse(pObj);
+void Touch(LevelObject& pObj, int pPolyNum) {
   if (pObj.state == kClosed) {
     Open(pObj, pPolyNum);
   } else if (pObj.state == kOpen) {
     Take(pObj, pPolyNum);
   }
-  return true;
-}
-
-CursorInfo GetCursorInfo(LevelObject&, int pPolyNum, std::string_view pName) {
-  return CursorIf(pPolyNum == kContent && pName.empty(), "CURSOR_GRAB");
 }
 
 }  // namespace
@@ -48,8 +42,8 @@ void Define(BehaviourTable& pTable) {
   cm::SetupTable(pTable);
   pTable.OnInit = EnterState<kClosed>;
   pTable.OnUpdate = OnUpdate;
-  pTable.OnClick = OnClick;
-  pTable.GetCursorInfo = GetCursorInfo;
+  pTable.OnClick = OnBareClick<Touch>;
+  pTable.GetCursorInfo = GrabCursorUnlessHoldingOver<kContent>;
 }
 
 }  // namespace qv::s00_sc02_book

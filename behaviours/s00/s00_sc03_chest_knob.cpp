@@ -16,11 +16,7 @@ constexpr KnobLock kLock{.target = 11111, .helpInterval = 20, .sample = "QvSFX_s
 
 void OnUpdate(LevelObject& pObj) { kLock.OnUpdate(pObj); }
 
-bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
-  if (!pName.empty()) return Refuse(pObj);
-  kLock.Turn(pObj, pPolyNum);
-  return true;
-}
+void Touch(LevelObject& pObj, int pPolyNum) { kLock.Turn(pObj, pPolyNum); }
 
 }  // namespace
 
@@ -28,7 +24,7 @@ void Define(BehaviourTable& pTable) {
   cm::SetupTable(pTable);
   pTable.OnInit = EnterState<0>;
   pTable.OnUpdate = OnUpdate;
-  pTable.OnClick = OnClick;
+  pTable.OnClick = OnBareClick<Touch>;
 }
 
 }  // namespace qv::s00_sc03_chest_knob

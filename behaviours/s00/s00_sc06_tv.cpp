@@ -122,10 +122,6 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, 
   return Refuse(pObj);
 }
 
-ParticleSystemInfo GetParticleSystemInfo(LevelObject&, int pPolyNum, std::string_view) {
-  return HoverSparkle(pPolyNum != kDeadSet);
-}
-
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
@@ -134,7 +130,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnLevelLoad = OnLevelLoad;
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
-  pTable.GetParticleSystemInfo = GetParticleSystemInfo;
+  pTable.GetParticleSystemInfo = SparkleExceptOver<kDeadSet>;
 }
 
 }  // namespace qv::s00_sc06_tv

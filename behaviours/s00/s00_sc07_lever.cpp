@@ -33,10 +33,8 @@ void Pull(LevelObject& pObj, int pPolyNum) {
   s00::lift::AnnouncePull(pObj);
 }
 
-bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
-  if (!pName.empty()) return Refuse(pObj);
+void Touch(LevelObject& pObj, int pPolyNum) {
   if (pObj.state == kReady && !cm::GetGlobalBoolIndirect(pObj, "LiftGoDown")) Pull(pObj, pPolyNum);
-  return true;
 }
 
 CursorInfo GetCursorInfo(LevelObject&, int pPolyNum, std::string_view pName) {
@@ -50,7 +48,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnInit = OnInit;
   pTable.OnLevelLoad = OnLevelLoad;
   pTable.OnUpdate = OnUpdate;
-  pTable.OnClick = OnClick;
+  pTable.OnClick = OnBareClick<Touch>;
   pTable.GetCursorInfo = GetCursorInfo;
 }
 

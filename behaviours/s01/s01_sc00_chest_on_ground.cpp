@@ -61,10 +61,6 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, 
   return true;
 }
 
-CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view) {
-  return CursorIf(pObj.state == kOpen, "CURSOR_GRAB");
-}
-
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
@@ -72,7 +68,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnInit = OnInit;
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
-  pTable.GetCursorInfo = GetCursorInfo;
+  pTable.GetCursorInfo = GrabCursorIn<kOpen>;
 }
 
 }  // namespace qv::s01_sc00_chest_on_ground

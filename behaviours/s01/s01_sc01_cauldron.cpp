@@ -94,8 +94,7 @@ void OfferBottle(LevelObject& pObj, LevelObject& pBottle) {
   } else if (pObj.state == kPotionReady) {
     Fill(pObj, pBottle);
   } else if (!IsCasualMode(pObj)) {
-    cm::ObjDoesNotWork(pObj);
-    ReleaseHeld(pObj);
+    RefuseAndRelease(pObj);
   } else if (pObj.data.Int("IngredientCount") == 0) {
     cm::GetShowInfo(pObj, "InfoStr5", "InfoTime5");
   } else {
@@ -133,10 +132,6 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, 
   return true;
 }
 
-ParticleSystemInfo GetParticleSystemInfo(LevelObject&, int pPolyNum, std::string_view) {
-  return HoverSparkle(pPolyNum != kSurroundings);
-}
-
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
@@ -145,7 +140,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnLevelLoad = OnLevelLoad;
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
-  pTable.GetParticleSystemInfo = GetParticleSystemInfo;
+  pTable.GetParticleSystemInfo = SparkleExceptOver<kSurroundings>;
 }
 
 }  // namespace qv::s01_sc01_cauldron

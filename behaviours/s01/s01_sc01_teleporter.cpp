@@ -95,10 +95,6 @@ CursorInfo GetCursorInfo(LevelObject&, int pPolyNum, std::string_view pName) {
   return CursorIf(pName.empty() && (pPolyNum == kGate || pPolyNum == kRim), "CURSOR_ZOOM");
 }
 
-ParticleSystemInfo GetParticleSystemInfo(LevelObject&, int pPolyNum, std::string_view) {
-  return HoverSparkle(pPolyNum != kRim);
-}
-
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
@@ -108,7 +104,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnLevelExit = OnLevelExit;
   pTable.OnClick = OnClick;
   pTable.GetCursorInfo = GetCursorInfo;
-  pTable.GetParticleSystemInfo = GetParticleSystemInfo;
+  pTable.GetParticleSystemInfo = SparkleExceptOver<kRim>;
 }
 
 }  // namespace qv::s01_sc01_teleporter

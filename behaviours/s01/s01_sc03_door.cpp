@@ -55,10 +55,6 @@ CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view) {
   return door::OwnCursorIf(pObj, pObj.state >= kOpen);
 }
 
-ParticleSystemInfo GetParticleSystemInfo(LevelObject&, int pPolyNum, std::string_view) {
-  return HoverSparkle(pPolyNum == kLeaf);
-}
-
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
@@ -67,7 +63,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
   pTable.GetCursorInfo = GetCursorInfo;
-  pTable.GetParticleSystemInfo = GetParticleSystemInfo;
+  pTable.GetParticleSystemInfo = SparkleOnlyOver<kLeaf>;
 }
 
 }  // namespace qv::s01_sc03_door

@@ -50,8 +50,7 @@ void TryKey(LevelObject& pObj, LevelObject& pKey) {
   s01::HintAtJournal(pObj, "QV_S01_SC7_HINT00");
   s01::RenewPaperHints(pObj);
   if (pObj.state != kLocked) {
-    cm::ObjDoesNotWork(pObj);
-    ReleaseHeld(pObj);
+    RefuseAndRelease(pObj);
     return;
   }
   pObj.data.Set("KeyObjectHintShown", true);
@@ -71,10 +70,6 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, 
   return true;
 }
 
-CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view) {
-  return CursorIf(pObj.state == kOpen, "CURSOR_GRAB");
-}
-
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
@@ -82,7 +77,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnInit = OnInit;
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
-  pTable.GetCursorInfo = GetCursorInfo;
+  pTable.GetCursorInfo = GrabCursorIn<kOpen>;
 }
 
 }  // namespace qv::s01_sc07_cupboard

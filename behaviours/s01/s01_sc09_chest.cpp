@@ -68,8 +68,7 @@ void Open(LevelObject& pObj, int pPolyNum) {
   PlaySample(pObj, "QvSFX_s1_sc1_cupboard_open_only");
 }
 
-bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
-  if (!pName.empty()) return Refuse(pObj);
+void Touch(LevelObject& pObj, int pPolyNum) {
   if (pObj.state < kUnlocked) {
     DescribeLock(pObj);
   } else if (pObj.state == kUnlocked) {
@@ -77,7 +76,6 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyN
   } else if (pObj.state == kOpen && TakeContent(pObj)) {
     pObj.state = kEmptying;
   }
-  return true;
 }
 
 CursorInfo GetCursorInfo(LevelObject&, int pPolyNum, std::string_view) {
@@ -90,7 +88,7 @@ void Define(BehaviourTable& pTable) {
   cm::SetupTable(pTable);
   pTable.OnInit = OnInit;
   pTable.OnUpdate = OnUpdate;
-  pTable.OnClick = OnClick;
+  pTable.OnClick = OnBareClick<Touch>;
   pTable.GetCursorInfo = GetCursorInfo;
 }
 

@@ -58,10 +58,6 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int, int, 
   return true;
 }
 
-CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view pName) {
-  return CursorIf(pObj.state == kShown && pName.empty(), "CURSOR_GRAB");
-}
-
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
@@ -69,7 +65,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnInit = OnInit;
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
-  pTable.GetCursorInfo = GetCursorInfo;
+  pTable.GetCursorInfo = GrabCursorUnlessHoldingIn<kShown>;
 }
 
 }  // namespace qv::s01_sc10_obj_drawer

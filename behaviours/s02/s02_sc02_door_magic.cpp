@@ -66,10 +66,6 @@ CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view) {
   return door::OwnCursorIf(pObj, pObj.state > kClosed);
 }
 
-ParticleSystemInfo GetParticleSystemInfo(LevelObject&, int pPolyNum, std::string_view) {
-  return HoverSparkle(pPolyNum == kLeaf);
-}
-
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
@@ -79,7 +75,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
   pTable.GetCursorInfo = GetCursorInfo;
-  pTable.GetParticleSystemInfo = GetParticleSystemInfo;
+  pTable.GetParticleSystemInfo = SparkleOnlyOver<kLeaf>;
 }
 
 }  // namespace qv::s02_sc02_door_magic

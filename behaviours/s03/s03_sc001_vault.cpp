@@ -72,10 +72,6 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int, int p
   return true;
 }
 
-CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view pName) {
-  return CursorIf(pObj.state == kOpen && pName.empty(), "CURSOR_GRAB");
-}
-
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
@@ -83,7 +79,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnInit = OnInit;
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
-  pTable.GetCursorInfo = GetCursorInfo;
+  pTable.GetCursorInfo = GrabCursorUnlessHoldingIn<kOpen>;
 }
 
 }  // namespace qv::s03_sc001_vault

@@ -60,10 +60,6 @@ CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view pName) {
   return CursorIf(pObj.state >= kOpening && pName.empty(), "CURSOR_FORWARD");
 }
 
-ParticleSystemInfo GetParticleSystemInfo(LevelObject&, int pPolyNum, std::string_view) {
-  return HoverSparkle(pPolyNum == kLeaf);
-}
-
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
@@ -73,7 +69,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
   pTable.GetCursorInfo = GetCursorInfo;
-  pTable.GetParticleSystemInfo = GetParticleSystemInfo;
+  pTable.GetParticleSystemInfo = SparkleOnlyOver<kLeaf>;
 }
 
 }  // namespace qv::s03_sc02_door

@@ -2,7 +2,6 @@
 
 #include "behaviours/common/common.h"
 #include "behaviours/families/carried_item.h"
-#include "behaviours/s03/texts.h"
 
 namespace qv::s03_sc02_shovel {
 namespace {
@@ -20,7 +19,7 @@ void OnLoad(LevelObject& pObj) {
 
 void Break(LevelObject& pObj) {
   pObj.state = kBroken;
-  cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1", s03::kStoryDisplayMode);
+  cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1", kEventDisplayMode);
   cm::SetGlobalValIndirect(pObj, "HandleBroken", true);
   pObj.data.Set("ObjectName", pObj.data.String("ObjectName2"));
   FadeToNextCell(pObj);

@@ -64,8 +64,7 @@ void Rattle(const LevelObject& pObj) {
   PlaySample(pObj, "QvSFX_gen_DoesNotWork");
 }
 
-bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
-  if (!pName.empty()) return Refuse(pObj);
+void Touch(LevelObject& pObj, int pPolyNum) {
   if (pPolyNum == kLock) {
     cm::GetShowInfo(pObj, "InfoStr2", "InfoTime2");
   } else if (pPolyNum == kLever && IsUnlocked(pObj)) {
@@ -73,7 +72,6 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyN
   } else if (pPolyNum == kLever) {
     Rattle(pObj);
   }
-  return true;
 }
 
 }  // namespace
@@ -83,7 +81,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnInit = EnterState<kHidden>;
   pTable.OnLevelLoad = OnLevelLoad;
   pTable.OnUpdate = OnUpdate;
-  pTable.OnClick = OnClick;
+  pTable.OnClick = OnBareClick<Touch>;
 }
 
 }  // namespace qv::s03_sc03_rope_anime

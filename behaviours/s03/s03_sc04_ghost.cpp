@@ -3,7 +3,6 @@
 
 #include "behaviours/common/common.h"
 #include "behaviours/s03/library.h"
-#include "behaviours/s03/texts.h"
 
 namespace qv::s03_sc04_ghost {
 namespace {
@@ -82,7 +81,7 @@ void Vanish(LevelObject& pObj) {
   pObj.data.Set("ShowGhost", false);
   pObj.Effect().Start(pObj.data.String("ParticleSystemName1"));
   PlaySample(pObj, "QvSFX_s3_sc5_ghost_disappears");
-  cm::GetShowInfo(pObj, "InfoStr2", "InfoTime2", s03::kStoryDisplayMode);
+  cm::GetShowInfo(pObj, "InfoStr2", "InfoTime2", kEventDisplayMode);
 }
 
 void OnUpdate(LevelObject& pObj) {

@@ -97,10 +97,6 @@ CursorInfo GetCursorInfo(LevelObject&, int pPolyNum, std::string_view pName) {
   return CursorIf(pPolyNum == kDoorway && pName.empty(), "CURSOR_LEFT");
 }
 
-ParticleSystemInfo GetParticleSystemInfo(LevelObject&, int pPolyNum, std::string_view) {
-  return HoverSparkle(pPolyNum != kDoorway);
-}
-
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
@@ -109,7 +105,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
   pTable.GetCursorInfo = GetCursorInfo;
-  pTable.GetParticleSystemInfo = GetParticleSystemInfo;
+  pTable.GetParticleSystemInfo = SparkleExceptOver<kDoorway>;
 }
 
 }  // namespace qv::s03_sc04_small_room_door

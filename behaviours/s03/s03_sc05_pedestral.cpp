@@ -3,7 +3,6 @@
 
 #include "behaviours/common/common.h"
 #include "behaviours/s03/library.h"
-#include "behaviours/s03/texts.h"
 
 namespace qv::s03_sc05_pedestral {
 namespace {
@@ -35,7 +34,7 @@ void FinishRising(LevelObject& pObj) {
   pObj.state = kRisen;
   cm::SetGlobalValIndirect(pObj, "PedestralOpen", true);
   pObj.polygons.Enable(0);
-  cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1", s03::kStoryDisplayMode);
+  cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1", kEventDisplayMode);
   if (Working<Show>(pObj).aRiseSeen) PlaySample(pObj, "QvSFX_gen_GoodJob");
 }
 

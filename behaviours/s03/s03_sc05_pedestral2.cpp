@@ -2,7 +2,6 @@
 
 #include "behaviours/common/common.h"
 #include "behaviours/families/open_then_take.h"
-#include "behaviours/s03/texts.h"
 
 namespace qv::s03_sc05_pedestral2 {
 namespace {
@@ -20,7 +19,7 @@ void Appear(LevelObject& pObj) {
   FadeIn(pObj, QvFadeAnotherTimeShort);
   pObj.Hints().Retire("QV_S03_SC6_HINT8");
   PlaySample(pObj, "QvSFX_s3_sc5_pedestral_case_open");
-  cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1", s03::kStoryDisplayMode);
+  cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1", kEventDisplayMode);
 }
 
 void OnUpdate(LevelObject& pObj) {
@@ -40,10 +39,6 @@ void Take(LevelObject& pObj) {
   if (pObj.state == kOpen && TakeContent(pObj)) pObj.state = kEmptied;
 }
 
-CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view) {
-  return CursorIf(pObj.state == kOpen, "CURSOR_GRAB");
-}
-
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
@@ -51,7 +46,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnInit = OnInit;
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnBareClick<Take>;
-  pTable.GetCursorInfo = GetCursorInfo;
+  pTable.GetCursorInfo = GrabCursorIn<kOpen>;
 }
 
 }  // namespace qv::s03_sc05_pedestral2

@@ -3,7 +3,6 @@
 
 #include "behaviours/common/common.h"
 #include "behaviours/families/spawner.h"
-#include "behaviours/s03/texts.h"
 
 namespace qv::s03_sc06_key_story_spawner {
 namespace {
@@ -15,7 +14,7 @@ void Appear(LevelObject& pObj) {
   FadeIn(pObj, QvMaterializeTime / 2.0);
   PlaySample(pObj, "QvSFX_s3_sc3_library_door_opens");
   PlaySample(pObj, "QvSFX_gen_GoodJob");
-  if (pObj.data.HasString("InfoStr1")) cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1", s03::kStoryDisplayMode);
+  if (pObj.data.HasString("InfoStr1")) cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1", kEventDisplayMode);
 }
 
 void AwaitLastTorch(LevelObject& pObj) {

@@ -66,14 +66,9 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, 
   } else if (pName == pObj.data.String("KeyObject2")) {
     Weigh(pObj, *pActorObj, kSecondPan, pPolyNum);
   } else {
-    cm::ObjDoesNotWork(pObj);
-    ReleaseHeld(pObj);
+    RefuseAndRelease(pObj);
   }
   return true;
-}
-
-ParticleSystemInfo GetParticleSystemInfo(LevelObject&, int pPolyNum, std::string_view) {
-  return HoverSparkle(pPolyNum != kStand);
 }
 
 }  // namespace
@@ -83,7 +78,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnInit = OnInit;
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
-  pTable.GetParticleSystemInfo = GetParticleSystemInfo;
+  pTable.GetParticleSystemInfo = SparkleExceptOver<kStand>;
 }
 
 }  // namespace qv::s03_sc06_vault

@@ -2,7 +2,6 @@
 
 #include "behaviours/common/common.h"
 #include "behaviours/families/level_loop.h"
-#include "behaviours/s03/texts.h"
 
 namespace qv::s03_sc06_vault2 {
 namespace {
@@ -30,7 +29,7 @@ void LightUp(LevelObject& pObj) {
   FadeIn(pObj, QvFadeAnotherTimeShort);
   pObj.discovered = true;
   pObj.Effect().Start(pObj.data.String("GlowParticleSystem"));
-  cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1", s03::kStoryDisplayMode);
+  cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1", kEventDisplayMode);
   kHum.Start(pObj);
 }
 

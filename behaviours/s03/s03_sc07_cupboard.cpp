@@ -37,18 +37,12 @@ void Take(LevelObject& pObj, int pPolyNum) {
   PlaySample(pObj, "QvSFX_gen_ObjectPickup");
 }
 
-bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
-  if (!pName.empty()) return Refuse(pObj);
+void Touch(LevelObject& pObj, int pPolyNum) {
   if (pObj.state == kClosed) {
     Open(pObj, pPolyNum);
   } else {
     Take(pObj, pPolyNum);
   }
-  return true;
-}
-
-CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view pName) {
-  return CursorIf(pObj.state == kOpen && pName.empty(), "CURSOR_GRAB");
 }
 
 }  // namespace
@@ -56,8 +50,8 @@ CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view pName) {
 void Define(BehaviourTable& pTable) {
   cm::SetupTable(pTable);
   pTable.OnInit = OnInit;
-  pTable.OnClick = OnClick;
-  pTable.GetCursorInfo = GetCursorInfo;
+  pTable.OnClick = OnBareClick<Touch>;
+  pTable.GetCursorInfo = GrabCursorUnlessHoldingIn<kOpen>;
 }
 
 }  // namespace qv::s03_sc07_cupboard

@@ -56,7 +56,7 @@ void Fill(LevelObject& pObj, LevelObject& pPouch) {
   cm::SetGlobalValIndirect(pObj, "SandFilled", true);  // first, since the pouch reads it
   ReleaseHeld(pObj);
   UseOn(pPouch, pObj);
-  cm::GetShowInfo(pObj, "InfoStr3", "InfoTime3", s03::kStoryDisplayMode);
+  cm::GetShowInfo(pObj, "InfoStr3", "InfoTime3", kEventDisplayMode);
   pObj.polygons.DisableAll();
   pObj.Hints().Retire("QV_S03_SC8_HINT1");
   pObj.Hints().Add({"QV_S03_SC5_HINT3", 5, {"Sc7_inv_sand_pouch", 0}, {"Sc4_scr_torch1", 0}});
@@ -73,10 +73,6 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, 
   return true;
 }
 
-CursorInfo GetCursorInfo(LevelObject&, int pPolyNum, std::string_view pName) {
-  return CursorIf(pPolyNum == kPouch && pName.empty(), "CURSOR_GRAB");
-}
-
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
@@ -85,7 +81,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
   pTable.OnDraw = DrawCurrentCell;
-  pTable.GetCursorInfo = GetCursorInfo;
+  pTable.GetCursorInfo = GrabCursorUnlessHoldingOver<kPouch>;
 }
 
 }  // namespace qv::s03_sc07_scr_drawer

@@ -4,9 +4,6 @@
 
 namespace qv::s03 {
 
-// The display mode of the texts that announce a turn in the story.
-inline constexpr int kStoryDisplayMode = 1;
-
 inline void ShowByMode(const LevelObject& pObj, cm::InfoKeys pCasual, cm::InfoKeys pNormal) {
   const cm::InfoKeys keys = IsCasualMode(pObj) ? pCasual : pNormal;
   cm::GetShowInfo(pObj, keys.text, keys.time);

@@ -1,7 +1,5 @@
 #pragma once
 
-// Cursors that follow an object's state.
-
 #include <string_view>
 
 #include "behaviours/common/common.h"
@@ -11,12 +9,6 @@ namespace qv::s04 {
 // In the even states, while nothing is held.
 inline CursorInfo GrabCursorAtRest(LevelObject& pObj, int, std::string_view pName) {
   return CursorIf(pObj.state % 2 == 0 && pName.empty(), "CURSOR_GRAB");
-}
-
-// Whatever is held.
-template <int kState>
-CursorInfo GrabCursorIn(LevelObject& pObj, int, std::string_view) {
-  return CursorIf(pObj.state == kState, "CURSOR_GRAB");
 }
 
 }  // namespace qv::s04

@@ -42,7 +42,7 @@ void EndHeating(LevelObject& pObj) {
   solution::HeatContents(pObj);
   pObj.polygons.Enable(kCooker);
   pObj.polygons.Disable(kHotCooker);
-  cm::GetShowInfo(pObj, "InfoStr3", "InfoTime2", 1);
+  cm::GetShowInfo(pObj, "InfoStr3", "InfoTime2", kEventDisplayMode);
 }
 
 void OnUpdate(LevelObject& pObj) {
@@ -99,7 +99,7 @@ void Pour(LevelObject& pObj, LevelObject& pMug, int pValue) {
   } else if (pObj.cell % 2 == kBroken) {
     FadeToCell(pObj, kWithBoth);
     pObj.state = kFullButBroken;
-    cm::GetShowInfo(pObj, "InfoStr4", "InfoTime2", 1);
+    cm::GetShowInfo(pObj, "InfoStr4", "InfoTime2", kEventDisplayMode);
   } else {
     FadeToCell(pObj, kRepaired + kWithBoth);
     StartHeating(pObj);

@@ -39,10 +39,7 @@ void FollowCover(LevelObject& pObj) {
 }
 
 void OnUpdate(LevelObject& pObj) {
-  if (cm::GetGlobalBoolIndirect(pObj, "CookerHeated")) {
-    cm::SetGlobalValIndirect(pObj, "CookerHeated", false);
-    solution::HeatContents(pObj);
-  }
+  if (cm::TakeGlobalBoolIndirect(pObj, "CookerHeated")) solution::HeatContents(pObj);
   FollowCover(pObj);
   AdvanceAfterFade(pObj);
 }
@@ -114,10 +111,6 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, 
   return false;
 }
 
-CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view pName) {
-  return CursorIf(pObj.state == kPlaced && pName.empty(), "CURSOR_GRAB");
-}
-
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
@@ -125,7 +118,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnInit = OnInit;
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
-  pTable.GetCursorInfo = GetCursorInfo;
+  pTable.GetCursorInfo = GrabCursorUnlessHoldingIn<kPlaced>;
 }
 
 }  // namespace qv::s04_sc00_solar_cooker_back

@@ -46,7 +46,7 @@ void OnUpdate(LevelObject& pObj) {
 
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
   if (pName.empty() && !kLooks[0].polygons.Contains(pPolyNum) && IsNeighbourCalled(pObj)) {
-    cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1", 1);
+    cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1", kEventDisplayMode);
     return true;
   }
   return background::OnClick(pObj, kDoorstep, pName, pPolyNum);

@@ -95,10 +95,6 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, 
   return true;
 }
 
-CursorInfo GetCursorInfo(LevelObject&, int pPolyNum, std::string_view pName) {
-  return CursorIf(pPolyNum == kLooseObject && pName.empty(), "CURSOR_GRAB");
-}
-
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
@@ -107,7 +103,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnLevelLoad = OnLevelLoad;
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
-  pTable.GetCursorInfo = GetCursorInfo;
+  pTable.GetCursorInfo = GrabCursorUnlessHoldingOver<kLooseObject>;
 }
 
 }  // namespace qv::s04_sc02_wire_spawner

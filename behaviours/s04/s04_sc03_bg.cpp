@@ -61,10 +61,10 @@ void DescribeDoor(const LevelObject& pObj) {
   if (!s04::front_door::IsSinking(pObj)) {
     cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1");
   } else if (IsCasualMode(pObj)) {
-    cm::GetShowInfo(pObj, "InfoStr2", "InfoTime2", 1);
+    cm::GetShowInfo(pObj, "InfoStr2", "InfoTime2", kEventDisplayMode);
   } else {
     cm::ObjDoesNotWork(pObj);
-    cm::GetShowInfo(pObj, "InfoStr3", "InfoTime3", 1);
+    cm::GetShowInfo(pObj, "InfoStr3", "InfoTime3", kEventDisplayMode);
   }
 }
 

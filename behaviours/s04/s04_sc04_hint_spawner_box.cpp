@@ -26,10 +26,6 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int, int, 
   return true;
 }
 
-CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view pName) {
-  return CursorIf(pObj.state == kFull && pName.empty(), "CURSOR_GRAB");
-}
-
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
@@ -37,7 +33,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnInit = EnterState<fuse_box::kHidden>;
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
-  pTable.GetCursorInfo = GetCursorInfo;
+  pTable.GetCursorInfo = GrabCursorUnlessHoldingIn<kFull>;
 }
 
 }  // namespace qv::s04_sc04_hint_spawner_box

@@ -3,7 +3,6 @@
 
 #include "behaviours/common/common.h"
 #include "behaviours/families/cell_cycle.h"
-#include "behaviours/s04/cursors.h"
 #include "behaviours/s04/front_door.h"
 #include "behaviours/s04/shared_hints.h"
 
@@ -79,8 +78,7 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, 
   if (pObj.state == kBareAxle) {
     FitHandle(pObj, *pActorObj, pPolyNum);
   } else {
-    cm::ObjDoesNotWork(pObj);
-    ReleaseHeld(pObj);
+    RefuseAndRelease(pObj);
   }
   return true;
 }
@@ -93,7 +91,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnLevelLoad = OnLevelLoad;
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
-  pTable.GetCursorInfo = s04::GrabCursorIn<kLocked>;
+  pTable.GetCursorInfo = GrabCursorIn<kLocked>;
 }
 
 }  // namespace qv::s04_sc04_scr_lever

@@ -22,17 +22,13 @@ void OnUpdate(LevelObject& pObj) {
   FadeToCell(pObj, power ? kLit : kDark);
 }
 
-CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view pName) {
-  return CursorIf(pObj.state == kOff && pName.empty(), "CURSOR_GRAB");
-}
-
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
   cm::SetupTable(pTable);
   pTable.OnInit = EnterState<fuse_box::kHidden>;
   pTable.OnUpdate = OnUpdate;
-  pTable.GetCursorInfo = GetCursorInfo;
+  pTable.GetCursorInfo = GrabCursorUnlessHoldingIn<kOff>;
 }
 
 }  // namespace qv::s04_sc04_scr_light

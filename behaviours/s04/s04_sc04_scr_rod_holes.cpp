@@ -1,7 +1,6 @@
 // The rod while it stands in a hole and props the door. Cell and polygon are the number of the hole.
 
 #include "behaviours/common/common.h"
-#include "behaviours/s04/cursors.h"
 #include "behaviours/s04/front_door.h"
 
 namespace qv::s04_sc04_scr_rod_holes {
@@ -43,7 +42,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnInit = EnterState<kAbsent>;
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
-  pTable.GetCursorInfo = s04::GrabCursorIn<kStanding>;
+  pTable.GetCursorInfo = GrabCursorIn<kStanding>;
 }
 
 }  // namespace qv::s04_sc04_scr_rod_holes

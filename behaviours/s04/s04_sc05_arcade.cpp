@@ -114,7 +114,7 @@ void Strike(LevelObject& pObj) {
   ReleaseHeld(pObj);
   PlaySample(pObj, stuck == prize::kBall ? "QvSFX_s5_sc5_ball_falls_down" : "QvSFX_s5_sc5_coin_falls_down");
   PlaySample(pObj, "QvSFX_s5_sc5_hammer_hits_machine");
-  cm::GetShowInfo(pObj, "InfoStr5", "InfoTime5", 1);
+  cm::GetShowInfo(pObj, "InfoStr5", "InfoTime5", kEventDisplayMode);
 }
 
 // A board that is still broken goes in too, and can be taken out again.
@@ -124,7 +124,7 @@ void InsertBoard(LevelObject& pObj, LevelObject& pBoard) {
   --pObj.state;
   if (!cm::GetGlobalBoolIndirect(pObj, "BoardRepaired")) return;
   pObj.data.Set("MoboInserted", true);
-  cm::GetShowInfo(pObj, "InfoStr6", "InfoTime5", 1);
+  cm::GetShowInfo(pObj, "InfoStr6", "InfoTime5", kEventDisplayMode);
   pObj.polygons.Disable(kBoardSlot);
 }
 
@@ -150,10 +150,6 @@ CursorInfo GetCursorInfo(LevelObject& pObj, int pPolyNum, std::string_view pName
   return CursorIf(pPolyNum == kScreen && pName.empty(), "CURSOR_ZOOM");
 }
 
-ParticleSystemInfo GetParticleSystemInfo(LevelObject&, int pPolyNum, std::string_view) {
-  return HoverSparkle(pPolyNum != kCabinet);
-}
-
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
@@ -162,7 +158,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
   pTable.GetCursorInfo = GetCursorInfo;
-  pTable.GetParticleSystemInfo = GetParticleSystemInfo;
+  pTable.GetParticleSystemInfo = SparkleExceptOver<kCabinet>;
 }
 
 }  // namespace qv::s04_sc05_arcade

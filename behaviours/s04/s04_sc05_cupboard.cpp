@@ -2,7 +2,6 @@
 
 #include "behaviours/common/common.h"
 #include "behaviours/families/open_then_take.h"
-#include "behaviours/s04/cursors.h"
 
 namespace qv::s04_sc05_cupboard {
 namespace {
@@ -32,7 +31,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnInit = EnterState<kShut>;
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnBareClick<Touch>;
-  pTable.GetCursorInfo = s04::GrabCursorIn<kOpen>;
+  pTable.GetCursorInfo = GrabCursorIn<kOpen>;
 }
 
 }  // namespace qv::s04_sc05_cupboard

@@ -49,8 +49,7 @@ void TakeDesign(LevelObject& pObj) {
   PlaySample(pObj, "QvSFX_gen_ObjectPickup");
 }
 
-bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
-  if (!pName.empty()) return Refuse(pObj);
+void Touch(LevelObject& pObj, int pPolyNum) {
   if (pObj.state == kLocked && pPolyNum == kLock) {
     number_lock::ChooseCode(pObj);
     cm::LaunchPuzzle(pObj);
@@ -59,7 +58,6 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyN
   } else {
     cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1");
   }
-  return true;
 }
 
 CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view pName) {
@@ -73,7 +71,7 @@ void Define(BehaviourTable& pTable) {
   cm::SetupTable(pTable);
   pTable.OnInit = OnInit;
   pTable.OnUpdate = OnUpdate;
-  pTable.OnClick = OnClick;
+  pTable.OnClick = OnBareClick<Touch>;
   pTable.GetCursorInfo = GetCursorInfo;
 }
 

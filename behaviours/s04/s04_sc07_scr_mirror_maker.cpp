@@ -129,7 +129,7 @@ void TakeResult(LevelObject& pObj, int pX, int pY) {
     if (!cm::SpawnObjectMouse(pObj, 0, pX, pY, "SpawnObject1")) return;
     PlaySample(pObj, "QvSFX_gen_ObjectPickup");
   } else {
-    cm::GetShowInfo(pObj, "InfoStr7", "InfoTime1", 1);
+    cm::GetShowInfo(pObj, "InfoStr7", "InfoTime1", kEventDisplayMode);
     PlaySample(pObj, "QvSFX_s4_sc7_glass_breaks");
   }
   StepTo(pObj, kBare);
@@ -159,10 +159,6 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, 
   return true;
 }
 
-CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view pName) {
-  return CursorIf(pObj.state == kFinished && pName.empty(), "CURSOR_GRAB");
-}
-
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
@@ -170,7 +166,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnInit = OnInit;
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
-  pTable.GetCursorInfo = GetCursorInfo;
+  pTable.GetCursorInfo = GrabCursorUnlessHoldingIn<kFinished>;
 }
 
 }  // namespace qv::s04_sc07_scr_mirror_maker

@@ -2,7 +2,6 @@
 // the start it gives the uncut one back.
 
 #include "behaviours/common/common.h"
-#include "behaviours/s04/cursors.h"
 #include "behaviours/s04/lathe.h"
 #include "behaviours/s04/turning.h"
 
@@ -71,7 +70,7 @@ void Define(BehaviourTable& pTable) {
   cm::SetupTable(pTable);
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
-  pTable.GetCursorInfo = s04::GrabCursorIn<kHoldingRod>;
+  pTable.GetCursorInfo = GrabCursorIn<kHoldingRod>;
 }
 
 }  // namespace qv::s04_sc08_lathe_holder

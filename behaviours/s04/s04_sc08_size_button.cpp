@@ -1,7 +1,6 @@
 // A size button of the workshop's own lathe. It stays down until another one is pressed.
 
 #include "behaviours/common/common.h"
-#include "behaviours/s04/cursors.h"
 #include "behaviours/s04/lathe.h"
 
 namespace qv::s04_sc08_size_button {
@@ -45,7 +44,7 @@ void Define(BehaviourTable& pTable) {
   cm::SetupTable(pTable);
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
-  pTable.GetCursorInfo = s04::GrabCursorIn<kDown>;
+  pTable.GetCursorInfo = GrabCursorIn<kDown>;
 }
 
 }  // namespace qv::s04_sc08_size_button

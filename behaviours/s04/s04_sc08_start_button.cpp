@@ -1,7 +1,6 @@
 // The start button of the workshop's own lathe. It can be pressed once a rod is in and a size is chosen.
 
 #include "behaviours/common/common.h"
-#include "behaviours/s04/cursors.h"
 #include "behaviours/s04/lathe.h"
 
 namespace qv::s04_sc08_start_button {
@@ -38,7 +37,7 @@ void Define(BehaviourTable& pTable) {
   cm::SetupTable(pTable);
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnBareClick<Press>;
-  pTable.GetCursorInfo = s04::GrabCursorIn<kDown>;
+  pTable.GetCursorInfo = GrabCursorIn<kDown>;
 }
 
 }  // namespace qv::s04_sc08_start_button

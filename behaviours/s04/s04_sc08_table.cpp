@@ -29,7 +29,7 @@ void GiveGlass(LevelObject& pObj) {
   if (!SpawnHere(pObj, "SpawnObject1")) return;
   pObj.Hints().Add({"QV_S04_SC9_HINT6", 9, {"sc08_inv_polarised_glass", 0}, {"sc09_scr_color_glass_holder", 2}});
   pObj.state = kGiven;
-  cm::GetShowInfo(pObj, "InfoStr2", "InfoTime2", 1);
+  cm::GetShowInfo(pObj, "InfoStr2", "InfoTime2", kEventDisplayMode);
   PlaySample(pObj, "QvSFX_gen_ObjectPickup");
   pObj.polygons.DisableAll();
   FadeToCell(pObj, kEmpty);

@@ -49,10 +49,6 @@ CursorInfo GetCursorInfo(LevelObject& pObj, int pPolyNum, std::string_view pName
   return CursorIf(pName.empty() && pObj.state == kUnlocked, "CURSOR_GRAB");
 }
 
-ParticleSystemInfo GetParticleSystemInfo(LevelObject&, int pPolyNum, std::string_view) {
-  return HoverSparkle(pPolyNum != kDoorway);
-}
-
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
@@ -61,7 +57,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
   pTable.GetCursorInfo = GetCursorInfo;
-  pTable.GetParticleSystemInfo = GetParticleSystemInfo;
+  pTable.GetParticleSystemInfo = SparkleExceptOver<kDoorway>;
 }
 
 }  // namespace qv::s04_sc08_vault_door

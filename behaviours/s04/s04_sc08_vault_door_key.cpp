@@ -155,10 +155,6 @@ CursorInfo GetCursorInfo(LevelObject& pObj, int pPolyNum, std::string_view pName
   return CursorIf(pName.empty() && (pObj.state == kKeyIn || HoldsFailedKey(pObj)), "CURSOR_GRAB");
 }
 
-ParticleSystemInfo GetParticleSystemInfo(LevelObject&, int pPolyNum, std::string_view) {
-  return HoverSparkle(pPolyNum != kOverDoorway);
-}
-
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
@@ -167,7 +163,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
   pTable.GetCursorInfo = GetCursorInfo;
-  pTable.GetParticleSystemInfo = GetParticleSystemInfo;
+  pTable.GetParticleSystemInfo = SparkleExceptOver<kOverDoorway>;
 }
 
 }  // namespace qv::s04_sc08_vault_door_key

@@ -15,7 +15,7 @@ void OnUpdate(LevelObject& pObj) {
   pObj.data.Set("ReturnMobo", false);
   pObj.state -= kStatesPerBoard;
   if (!IsBoardRepaired(pObj)) return;
-  cm::GetShowInfo(pObj, "InfoStr", "InfoTime", 1);
+  cm::GetShowInfo(pObj, "InfoStr", "InfoTime", kEventDisplayMode);
   PlaySample(pObj, "QvSFX_gen_GoodJob");
   pObj.Hints().Retire(s04::returning_part::kBoardHint.id);
   cm::SetGlobalValIndirect(pObj, "HintDisabled", true);

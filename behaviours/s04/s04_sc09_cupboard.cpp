@@ -2,7 +2,6 @@
 
 #include "behaviours/common/common.h"
 #include "behaviours/families/open_then_take.h"
-#include "behaviours/s04/cursors.h"
 #include "behaviours/s04/hammer_work.h"
 
 namespace qv::s04_sc09_cupboard {
@@ -55,7 +54,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnInit = OnInit;
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
-  pTable.GetCursorInfo = s04::GrabCursorIn<kOpen>;
+  pTable.GetCursorInfo = GrabCursorIn<kOpen>;
 }
 
 }  // namespace qv::s04_sc09_cupboard

@@ -1,7 +1,6 @@
 // The kitchen's second glass holder, which can be reached only while the flag behind "HolderOpen" holds.
 
 #include "behaviours/common/common.h"
-#include "behaviours/s04/cursors.h"
 
 namespace qv::s04_sc09_scr_polarised_glass_holder {
 namespace {
@@ -24,8 +23,7 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, 
     pObj.polygons.Disable(pPolyNum);
     FadeToNextCell(pObj);
   } else {
-    cm::ObjDoesNotWork(pObj);
-    ReleaseHeld(pObj);
+    RefuseAndRelease(pObj);
   }
   return true;
 }
@@ -37,7 +35,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnInit = EnterState<kEmpty>;
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
-  pTable.GetCursorInfo = s04::GrabCursorIn<kFilled>;
+  pTable.GetCursorInfo = GrabCursorIn<kFilled>;
 }
 
 }  // namespace qv::s04_sc09_scr_polarised_glass_holder

@@ -61,7 +61,7 @@ void ShutWayOut(LevelObject& pObj) {
   conditional_exit::Hide(pObj, "S04_SC11_EXIT_VAULT");
   pObj.data.Set("ExitDisabled", true);
   pObj.polygons.Disable(kWayOut);
-  cm::GetShowInfo(pObj, "InfoStr5", "InfoTime5", 1);
+  cm::GetShowInfo(pObj, "InfoStr5", "InfoTime5", kEventDisplayMode);
 }
 
 void OnUpdate(LevelObject& pObj) {

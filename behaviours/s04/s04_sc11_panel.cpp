@@ -24,7 +24,9 @@ void Open(LevelObject& pObj) {
   pObj.Panels().OpenSliding(pObj, pObj.data.String("Solved"));
   PlaySample(pObj, "QvSFX_gen_CloseLook");
   if (!IsCasualMode(pObj) || cm::GetGlobalBoolIndirect(pObj, "VaultPuzzleHintObtained")) return;
-  if (pObj.data.Add("ClickCounts", 1) > kClicksBeforeReminder) cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1", 2);
+  if (pObj.data.Add("ClickCounts", 1) > kClicksBeforeReminder) {
+    cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1", kReminderDisplayMode);
+  }
 }
 
 }  // namespace

@@ -54,8 +54,7 @@ void OnLevelLoad(LevelObject& pObj) {
 }
 
 void OnUpdate(LevelObject& pObj) {
-  if (cm::GetGlobalBoolIndirect(pObj, "ChangeParticle")) {
-    cm::SetGlobalValIndirect(pObj, "ChangeParticle", false);
+  if (cm::TakeGlobalBoolIndirect(pObj, "ChangeParticle")) {
     if (HasLight(pObj)) {
       const Beam beam = Trace(pObj);
       if (beam == Working<Beam>(pObj)) return;

@@ -75,8 +75,7 @@ void OnUpdate(LevelObject& pObj) {
   }
 }
 
-bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
-  if (!pName.empty()) return Refuse(pObj);
+void Touch(LevelObject& pObj, int pPolyNum) {
   ++pObj.state;
   FadeToNextCell(pObj, QvFadeAnotherTimeLong);
   pObj.polygons.Disable(pPolyNum);
@@ -84,7 +83,6 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyN
   pObj.Effect().Start("s04_sc8_water_receive");
   pObj.data.Set("DontAutoStopParticleSystem", false);
   PlaySample(pObj, "QvSFX_gen_ObjectUsedMagic");
-  return true;
 }
 
 void OnDialogComplete(LevelObject& pObj) {
@@ -105,7 +103,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnLevelLoad = OnLevelLoad;
   pTable.OnLevelExit = OnLevelExit;
   pTable.OnUpdate = OnUpdate;
-  pTable.OnClick = OnClick;
+  pTable.OnClick = OnBareClick<Touch>;
   pTable.GetCursorInfo = s04::GrabCursorAtRest;
   pTable.Offer(op::OnDialogComplete, OnDialogComplete);
 }

@@ -1,7 +1,6 @@
 // The lamp that is lit while the lathe runs.
 
 #include "behaviours/common/common.h"
-#include "behaviours/s04/cursors.h"
 
 namespace qv::s04_sc14_light_on {
 namespace {
@@ -27,7 +26,7 @@ void OnUpdate(LevelObject& pObj) {
 void Define(BehaviourTable& pTable) {
   cm::SetupTable(pTable);
   pTable.OnUpdate = OnUpdate;
-  pTable.GetCursorInfo = s04::GrabCursorIn<kLit>;
+  pTable.GetCursorInfo = GrabCursorIn<kLit>;
 }
 
 }  // namespace qv::s04_sc14_light_on

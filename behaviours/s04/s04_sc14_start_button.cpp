@@ -1,7 +1,6 @@
 // The lathe's start button. Pressing it fixes the length of the rod, and it stays down until the cut is over.
 
 #include "behaviours/common/common.h"
-#include "behaviours/s04/cursors.h"
 #include "behaviours/s04/lathe.h"
 
 namespace qv::s04_sc14_start_button {
@@ -37,8 +36,7 @@ void Press(LevelObject& pObj) {
   PlaySample(pObj, "QvSFX_s4_sc14_button_press");
 }
 
-bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
-  if (!pName.empty()) return Refuse(pObj);
+void Touch(LevelObject& pObj, int pPolyNum) {
   if (pPolyNum != kBlocked) {
     Press(pObj);
   } else if (s04::lathe::Run(pObj) > s04::lathe::kStarted) {
@@ -46,7 +44,6 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyN
   } else {
     cm::MaybeLater(pObj, {.sample = false});
   }
-  return true;
 }
 
 }  // namespace
@@ -54,8 +51,8 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyN
 void Define(BehaviourTable& pTable) {
   cm::SetupTable(pTable);
   pTable.OnUpdate = OnUpdate;
-  pTable.OnClick = OnClick;
-  pTable.GetCursorInfo = s04::GrabCursorIn<kDown>;
+  pTable.OnClick = OnBareClick<Touch>;
+  pTable.GetCursorInfo = GrabCursorIn<kDown>;
 }
 
 }  // namespace qv::s04_sc14_start_button

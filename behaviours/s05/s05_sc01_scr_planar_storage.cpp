@@ -72,7 +72,7 @@ void OpenPortal(LevelObject& pObj) {
   pObj.Effect().Stop();
   pObj.Effect().Start(kPortal.open);
   PlaySample(pObj, "QvSFX_gen_GoodJob");
-  cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1", 1);
+  cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1", kEventDisplayMode);
 }
 
 void OnUpdate(LevelObject& pObj) {

@@ -22,7 +22,7 @@ void Magnetise(LevelObject& pObj, LevelObject& pRod) {
   pObj.Hints().Retire("QV_S05_SC1_HINT1");
   UseOn(pRod, pObj);
   ReleaseHeld(pObj);
-  cm::GetShowInfo(pObj, "InfoStr3", "InfoTime3", 1);
+  cm::GetShowInfo(pObj, "InfoStr3", "InfoTime3", kEventDisplayMode);
 }
 
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, int, int, int) {

@@ -56,10 +56,6 @@ CursorInfo GetCursorInfo(LevelObject& pObj, int pPolyNum, std::string_view) {
   return door::OwnCursorIf(pObj, pPolyNum == kFrame && pObj.state >= kOpening);
 }
 
-ParticleSystemInfo GetParticleSystemInfo(LevelObject&, int pPolyNum, std::string_view) {
-  return HoverSparkle(pPolyNum == kLock);
-}
-
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
@@ -68,7 +64,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
   pTable.GetCursorInfo = GetCursorInfo;
-  pTable.GetParticleSystemInfo = GetParticleSystemInfo;
+  pTable.GetParticleSystemInfo = SparkleOnlyOver<kLock>;
 }
 
 }  // namespace qv::s05_sc03_scr_door

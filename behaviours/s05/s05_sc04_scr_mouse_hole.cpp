@@ -24,7 +24,7 @@ void Fish(LevelObject& pObj, LevelObject& pRod) {
   PlayOwnSample(pObj, "KeyUsedSfxId");
   pObj.Hints().Retire("QV_S05_SC4_HINT1");
   pObj.polygons.DisableAll();
-  cm::GetShowInfo(pObj, "InfoStr4", "InfoTime4", 1);
+  cm::GetShowInfo(pObj, "InfoStr4", "InfoTime4", kEventDisplayMode);
 }
 
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, int, int, int) {

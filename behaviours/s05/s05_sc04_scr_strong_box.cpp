@@ -43,14 +43,12 @@ void Empty(LevelObject& pObj) {
   PlaySample(pObj, "QvSFX_gen_ObjectPickup");
 }
 
-bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
-  if (!pName.empty()) return Refuse(pObj);
+void Touch(LevelObject& pObj, int pPolyNum) {
   if (pObj.state == kLocked && pPolyNum == kLock) {
     number_lock::Launch(pObj);
   } else if (pObj.state == kOpen && pPolyNum == kContent) {
     Empty(pObj);
   }
-  return true;
 }
 
 }  // namespace
@@ -59,7 +57,7 @@ void Define(BehaviourTable& pTable) {
   cm::SetupTable(pTable);
   pTable.OnInit = OnInit;
   pTable.OnUpdate = OnUpdate;
-  pTable.OnClick = OnClick;
+  pTable.OnClick = OnBareClick<Touch>;
   pTable.GetCursorInfo = GrabCursorUnlessHoldingIn<kOpen>;
 }
 

@@ -28,17 +28,13 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyN
   return true;
 }
 
-ParticleSystemInfo GetParticleSystemInfo(LevelObject&, int pPolyNum, std::string_view) {
-  return HoverSparkle(pPolyNum != kFirstShelf);
-}
-
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
   cm::SetupTable(pTable);
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
-  pTable.GetParticleSystemInfo = GetParticleSystemInfo;
+  pTable.GetParticleSystemInfo = SparkleExceptOver<kFirstShelf>;
 }
 
 }  // namespace qv::s05_sc06_scr_large_almirah

@@ -102,10 +102,6 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyN
   }
 }
 
-CursorInfo GetCursorInfo(LevelObject&, int pPolyNum, std::string_view pName) {
-  return CursorIf(pPolyNum == kContent && pName.empty(), "CURSOR_GRAB");
-}
-
 ParticleSystemInfo GetParticleSystemInfo(LevelObject& pObj, int pPolyNum, std::string_view) {
   cm::ShowObjectInfoGen(pObj);
   return HoverSparkle(pPolyNum != kWreck);
@@ -118,7 +114,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnInit = OnInit;
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
-  pTable.GetCursorInfo = GetCursorInfo;
+  pTable.GetCursorInfo = GrabCursorUnlessHoldingOver<kContent>;
   pTable.GetParticleSystemInfo = GetParticleSystemInfo;
 }
 

@@ -37,10 +37,7 @@ void OnUpdate(LevelObject& pObj) {
 }
 
 void TakeCrystal(LevelObject& pObj) {
-  if (!cm::GetGlobalBoolIndirect(pObj, "HintAdded")) {
-    pObj.Hints().Add(kRingHint);
-    cm::SetGlobalValIndirect(pObj, "HintAdded", true);
-  }
+  paired_hint::AddOnce(pObj, kRingHint);
   if (!SpawnHere(pObj, Numbered("SpawnObject", ArrivedElement(pObj)))) return;
   pObj.state = kEmptying;
   FadeToCell(pObj, kEmptyCell);

@@ -31,11 +31,9 @@ void TurnOn(LevelObject& pObj) {
   cm::SetGlobalValIndirect(pObj, "WaterFlowing", true);
 }
 
-bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
-  if (!pName.empty()) return Refuse(pObj);
+void Touch(LevelObject& pObj, int pPolyNum) {
   if (pPolyNum == kBody) cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1");
   if (pPolyNum == kHandle) TurnOn(pObj);
-  return true;
 }
 
 }  // namespace
@@ -44,7 +42,7 @@ void Define(BehaviourTable& pTable) {
   cm::SetupTable(pTable);
   pTable.OnInit = EnterState<kStuck>;
   pTable.OnUpdate = OnUpdate;
-  pTable.OnClick = OnClick;
+  pTable.OnClick = OnBareClick<Touch>;
   pTable.OnMoused = DoNothing;
 }
 

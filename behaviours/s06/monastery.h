@@ -15,9 +15,6 @@ inline constexpr std::string_view kIndoorAmbience = "Ambient_InsideTheMonasteryF
 // From the dojo onwards.
 inline constexpr LevelSound kMonasterySound{.ambience = kIndoorAmbience, .music = {.track = "MysterySuspense1"}};
 
-// The display mode of the texts that no click has asked for.
-inline constexpr int kEventDisplayMode = 1;
-
 // Call it on every tick. Here an introduction silences the music.
 inline void UpdateIntro(LevelObject& pObj, std::string_view pTextId) {
   if (!level_intro::FallsDue(pObj)) return;
@@ -25,14 +22,7 @@ inline void UpdateIntro(LevelObject& pObj, std::string_view pTextId) {
   level_intro::Open(pObj, pTextId, pObj.data.String("InfoShownFlag"));
 }
 
-// Answers for OnClick that send the held object back to its slot. Each gives true, so that the click is taken.
-
-inline bool RefuseAndRelease(LevelObject& pObj) {
-  cm::ObjDoesNotWork(pObj);
-  ReleaseHeld(pObj);
-  return true;
-}
-
+// RefuseAndRelease with a text of the object's own, and without the sound.
 inline bool ExplainAndRelease(LevelObject& pObj, const Key& pTextKey, const Key& pTimeKey) {
   cm::GetShowInfo(pObj, pTextKey, pTimeKey);
   ReleaseHeld(pObj);

@@ -50,10 +50,6 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int, int, 
   return true;
 }
 
-CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view pName) {
-  return CursorIf(pObj.state == kShut && pName.empty(), "CURSOR_GRAB");
-}
-
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
@@ -61,7 +57,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnInit = EnterState<kHidden>;
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
-  pTable.GetCursorInfo = GetCursorInfo;
+  pTable.GetCursorInfo = GrabCursorUnlessHoldingIn<kShut>;
 }
 
 }  // namespace qv::s06_sc00_scr_box

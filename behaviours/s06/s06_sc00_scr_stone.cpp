@@ -54,7 +54,7 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int, int, 
     return true;
   }
   if (pName != pObj.data.String("KeyObject1") || IsBeingHit(pObj) || pObj.state == kCracked)
-    return s06::RefuseAndRelease(pObj);
+    return RefuseAndRelease(pObj);
   Hit(pObj);
   return true;
 }

@@ -16,8 +16,7 @@ void OnUpdate(LevelObject& pObj) {
     if (pObj.state > kFadingAway) pObj.state = kAway;
     if (pObj.state == kLying) pObj.polygons.Enable(0);
   }
-  if (pObj.state == kAway && cm::GetGlobalBoolIndirect(pObj, "VaultPartFalls")) {
-    cm::SetGlobalValIndirect(pObj, "VaultPartFalls", false);
+  if (pObj.state == kAway && cm::TakeGlobalBoolIndirect(pObj, "VaultPartFalls")) {
     pObj.state = kAppearing;
     FadeIn(pObj, QvFadeAnotherTimeShort);
   }

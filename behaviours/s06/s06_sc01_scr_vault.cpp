@@ -44,7 +44,7 @@ void DropPart(LevelObject& pObj) {
   pObj.state = kFallingOut;
   FadeToPreviousCell(pObj);
   cm::SetGlobalValIndirect(pObj, "VaultPartFalls", true);
-  cm::GetShowInfo(pObj, "InfoStr2", "InfoTime2", s06::kEventDisplayMode);
+  cm::GetShowInfo(pObj, "InfoStr2", "InfoTime2", kEventDisplayMode);
 }
 
 void SwingOpen(LevelObject& pObj) {

@@ -5,7 +5,6 @@
 #include "behaviours/families/background.h"
 #include "behaviours/families/conditional_exit.h"
 #include "behaviours/families/door.h"
-#include "behaviours/s06/monastery.h"
 
 namespace qv::s06_sc02_scr_bookshelf {
 namespace {
@@ -31,14 +30,14 @@ void OnLevelLoad(LevelObject& pObj) {
   pObj.cell = kFirstSlideCell;
   cm::NextCellMulti(pObj, QvVanish10);
   PlaySample(pObj, "QvSFX_s6_sc2_almirah_slides_back");
-  cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1", s06::kEventDisplayMode);
+  cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1", kEventDisplayMode);
 }
 
 void Unlock(LevelObject& pObj) {
   pObj.state = kUnlocking;
   FadeToCell(pObj, kUnlockedCell);
   PlaySample(pObj, "QvSFX_s6_sc2_almirah_unlock");
-  cm::GetShowInfo(pObj, "InfoStr2", "InfoTime2", s06::kEventDisplayMode);
+  cm::GetShowInfo(pObj, "InfoStr2", "InfoTime2", kEventDisplayMode);
 }
 
 void OnUpdate(LevelObject& pObj) {

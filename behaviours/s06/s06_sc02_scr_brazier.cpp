@@ -2,7 +2,6 @@
 
 #include "behaviours/common/common.h"
 #include "behaviours/families/level_loop.h"
-#include "behaviours/s06/monastery.h"
 
 namespace qv::s06_sc02_scr_brazier {
 namespace {
@@ -112,7 +111,7 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, 
   } else if (pName == pObj.data.String("KeyObject5")) {
     Strike(pObj, *pActorObj);
   } else {
-    return s06::RefuseAndRelease(pObj);
+    return RefuseAndRelease(pObj);
   }
   return true;
 }

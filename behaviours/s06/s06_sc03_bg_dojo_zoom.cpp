@@ -47,7 +47,7 @@ void OnLevelLoad(LevelObject& pObj) {
 void HelpCasualPlayer(LevelObject& pObj) {
   if (pObj.data.Int("BookShelfTries") < kVisitsBeforeHelp || pObj.data.Bool("BookShelfHintShown")) return;
   if (!IsCasualMode(pObj) || !HasClue(pObj)) return;
-  cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1", s06::kEventDisplayMode);
+  cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1", kEventDisplayMode);
   pObj.data.Set("BookShelfHintShown", true);
 }
 

@@ -3,7 +3,6 @@
 
 #include "behaviours/common/common.h"
 #include "behaviours/families/conditional_exit.h"
-#include "behaviours/s06/monastery.h"
 
 namespace qv::s06_sc03_scr_bookshelf {
 namespace {
@@ -82,7 +81,7 @@ void Toggle(LevelObject& pObj, int pBook) {
 
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
   if (pObj.state % 2 != 0) return false;
-  if (!pName.empty()) return s06::RefuseAndRelease(pObj);
+  if (!pName.empty()) return RefuseAndRelease(pObj);
   if (TakesClicks(pObj)) Toggle(pObj, pPolyNum + 1);
   return true;
 }

@@ -49,10 +49,6 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, 
   return true;
 }
 
-CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view pName) {
-  return CursorIf(pObj.state == kWeighted && pName.empty(), "CURSOR_GRAB");
-}
-
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
@@ -60,7 +56,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnInit = EnterState<kEmpty>;
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
-  pTable.GetCursorInfo = GetCursorInfo;
+  pTable.GetCursorInfo = GrabCursorUnlessHoldingIn<kWeighted>;
 }
 
 }  // namespace qv::s06_sc04_scr_pressure_plate

@@ -1,7 +1,6 @@
 // A stone slab that a stage flag turns round. Then the hammer breaks a piece out of it.
 
 #include "behaviours/common/common.h"
-#include "behaviours/s06/monastery.h"
 
 namespace qv::s06_sc05_scr_stone_slab {
 namespace {
@@ -45,7 +44,7 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int, int, 
     cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1");
     return true;
   }
-  if (pName != pObj.data.String("KeyObject1") || pObj.state != kReady) return s06::RefuseAndRelease(pObj);
+  if (pName != pObj.data.String("KeyObject1") || pObj.state != kReady) return RefuseAndRelease(pObj);
   Strike(pObj);
   return true;
 }
