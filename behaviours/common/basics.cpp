@@ -1,6 +1,5 @@
 #include "behaviours/common/basics.h"
 
-#include "behaviours/common/info.h"
 #include "platform/invariant.h"
 
 namespace qv {
@@ -8,6 +7,11 @@ namespace qv {
 std::string TextOf(const LevelObject& pObj, std::string_view pTextId) { return pObj.Game().Store().Text(pTextId); }
 
 std::string OwnText(const LevelObject& pObj, const Key& pKey) { return TextOf(pObj, pObj.data.String(pKey)); }
+
+void ShowByMode(const LevelObject& pObj, cm::InfoKeys pCasual, cm::InfoKeys pNormal) {
+  const cm::InfoKeys keys = IsCasualMode(pObj) ? pCasual : pNormal;
+  cm::GetShowInfo(pObj, keys.text, keys.time);
+}
 
 CellImage ImageOf(const LevelObject& pObj, std::string_view pImageId) {
   const auto image = pObj.Game().FindImage(pImageId);
@@ -39,8 +43,19 @@ bool RefuseWith(LevelObject& pObj, const Key& pTextKey, const Key& pTimeKey) {
   return false;
 }
 
+bool SendBack(const LevelObject& pObj) {
+  ReleaseHeld(pObj);
+  return false;
+}
+
 bool RefuseAndRelease(LevelObject& pObj) {
   cm::ObjDoesNotWork(pObj);
+  ReleaseHeld(pObj);
+  return true;
+}
+
+bool ExplainAndRelease(LevelObject& pObj, const Key& pTextKey, const Key& pTimeKey) {
+  cm::GetShowInfo(pObj, pTextKey, pTimeKey);
   ReleaseHeld(pObj);
   return true;
 }

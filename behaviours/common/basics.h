@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "behaviours/common/globals.h"
+#include "behaviours/common/info.h"
 #include "platform/level_object.h"
 
 namespace qv {
@@ -16,6 +17,14 @@ inline bool IsCasualMode(const LevelObject& pObj) { return pObj.Game().Profile()
 // The display text of a text id, and of the text id that the object holds under a key.
 std::string TextOf(const LevelObject& pObj, std::string_view pTextId);
 std::string OwnText(const LevelObject& pObj, const Key& pKey);
+
+// GetShowInfo with one pair of keys in casual mode and another outside it.
+void ShowByMode(const LevelObject& pObj, cm::InfoKeys pCasual, cm::InfoKeys pNormal);
+
+// Opens the conversation that the object names under the key. It cannot be left before its end.
+inline void Converse(LevelObject& pObj, const Key& pDialogKey) {
+  pObj.Panels().OpenDialog(pObj, pObj.data.String(pDialogKey), CloseButton::kHidden);
+}
 
 // The image must exist.
 CellImage ImageOf(const LevelObject& pObj, std::string_view pImageId);
@@ -65,14 +74,21 @@ inline bool IsUsedBy(const LevelObject& pObj, const LevelObject* pActingObj, con
 // Lets it go; unless it has been used up, it flies back to its slot.
 inline void ReleaseHeld(const LevelObject& pObj) { pObj.Stage().ReleaseHeldObject(); }
 
-// Answers for OnClick. The first two give false, so that the click is not taken.
+// Answers for OnClick. These give false, so that the click is not taken.
 
 // The common refusal. The object stays on the pointer.
 bool Refuse(LevelObject& pObj);
 // A text of the object's own, with the sound of the common refusal.
 bool RefuseWith(LevelObject& pObj, const Key& pTextKey, const Key& pTimeKey);
-// The common refusal, and back to its slot with the object. The click is taken.
+// Back to its slot with the object, without a word.
+bool SendBack(const LevelObject& pObj);
+
+// These send the object back too, but give true, so that the click is taken.
+
+// With the common refusal.
 bool RefuseAndRelease(LevelObject& pObj);
+// With a text of the object's own, and no sound.
+bool ExplainAndRelease(LevelObject& pObj, const Key& pTextKey, const Key& pTimeKey);
 
 // Answers to the pointer's two questions.
 

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "behaviours/common/info.h"
 #include "platform/level_object.h"
 
 namespace qv::cm {
@@ -14,11 +15,6 @@ struct AutoHint {
   int threshold;
   std::string_view counterKey = "aHintClickCount";
   std::string_view timerKey = "aHintTimeAfterFirstClick";
-};
-
-struct InfoKeys {
-  std::string_view text;
-  std::string_view time;
 };
 
 // Call it on every tick.

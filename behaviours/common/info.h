@@ -23,6 +23,11 @@ void ShowInfo(const LevelObject& pObj, std::string_view pText, int pTicks = 120,
 // Shows the text whose id the object holds under `pTextKey`, for the ticks under `pTimeKey`.
 void GetShowInfo(const LevelObject& pObj, const Key& pTextKey, const Key& pTimeKey, int pMode = kNormalDisplayMode);
 
+struct InfoKeys {
+  std::string_view text;
+  std::string_view time;
+};
+
 struct AnswerOptions {
   bool sample = true;
   int mode = kNormalDisplayMode;

@@ -82,6 +82,17 @@ struct Background {
   std::string_view intro = {};  // the text id of a plain introduction
 };
 
+// An exit that plays the level's own "MovementSound".
+constexpr Exit Way(PolygonSet pPolygons, std::string_view pCursor = "CURSOR_POINTER",
+                   int pIndex = Exit::kPolygonPlusOne) {
+  return {.polygons = pPolygons, .index = pIndex, .cursor = pCursor, .movementSound = true};
+}
+
+// Look spots that share one text.
+constexpr Look Sight(PolygonSet pPolygons, std::string_view pTextKey, std::string_view pTimeKey) {
+  return {.polygons = pPolygons, .textKey = pTextKey, .timeKey = pTimeKey};
+}
+
 // The way out of a close-up level. Such a background has one "back" marker and kNeverSparkles.
 constexpr Exit BackFromCloseUp(PolygonSet pPolygons) {
   return {.polygons = pPolygons, .cursor = "CURSOR_BACK", .stopsEffect = true};

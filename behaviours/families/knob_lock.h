@@ -24,6 +24,21 @@ struct KnobLock {
   // Shuts the knob off and sets the flag behind "ChestIsOpen".
   void Open(LevelObject& pKnob) const;
   static void EndTurn(LevelObject& pKnob);
+
+  // For a click: once the lock is open, it only switches the knob off.
+  static bool ShutOffIfOpen(LevelObject& pKnob) {
+    if (!cm::GetGlobalBoolIndirect(pKnob, "ChestIsOpen")) return false;
+    pKnob.polygons.Disable(0);
+    return true;
+  }
 };
+
+template <const KnobLock& kLock>
+bool OnKnobClickUntilOpen(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
+  if (KnobLock::ShutOffIfOpen(pObj)) return false;
+  if (!pName.empty()) return Refuse(pObj);
+  kLock.Turn(pObj, pPolyNum);
+  return true;
+}
 
 }  // namespace qv

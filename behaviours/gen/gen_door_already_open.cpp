@@ -6,10 +6,7 @@
 namespace qv::gen_door_already_open {
 namespace {
 
-void GoThrough(LevelObject& pObj) {
-  door::WalkThrough(pObj);
-  PlayOwnSample(pObj, "MovementSound");
-}
+void Touch(LevelObject& pObj) { door::GoThrough(pObj); }
 
 CursorInfo GetCursorInfo(LevelObject& pObj, int, std::string_view pName) {
   return door::OwnCursorIf(pObj, pName.empty());
@@ -24,7 +21,7 @@ ParticleSystemInfo GetParticleSystemInfo(LevelObject& pObj, int, std::string_vie
 void Define(BehaviourTable& pTable) {
   cm::SetupTable(pTable);
   pTable.OnInit = EnterState<0>;
-  pTable.OnClick = OnBareClick<GoThrough>;
+  pTable.OnClick = OnBareClick<Touch>;
   pTable.GetCursorInfo = GetCursorInfo;
   pTable.GetParticleSystemInfo = GetParticleSystemInfo;
 }

@@ -28,8 +28,7 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyN
     return true;
   }
   if (pObj.state != kOpen) return false;
-  door::WalkThrough(pObj);
-  PlayOwnSample(pObj, "MovementSound", "QvSFX_s0_sc1_FootstepsFloor");
+  door::GoThrough(pObj, "QvSFX_s0_sc1_FootstepsFloor");
   return true;
 }
 

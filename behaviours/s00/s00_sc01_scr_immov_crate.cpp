@@ -209,8 +209,7 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, 
     return true;
   }
   if (pPolyNum != kWayDown) return Refuse(pObj);
-  ReleaseHeld(pObj);
-  return false;
+  return SendBack(pObj);
 }
 
 CursorInfo GetCursorInfo(LevelObject&, int pPolyNum, std::string_view pName) {

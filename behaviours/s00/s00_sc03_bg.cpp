@@ -9,7 +9,7 @@ namespace {
 
 enum Polygon { kLightSwitch, kWayUp, kDarkness };
 
-constexpr Look kLooks[] = {{.polygons = Only(kDarkness), .textKey = "InfoStr1", .timeKey = "InfoTime1"}};
+constexpr Look kLooks[] = {Sight(Only(kDarkness), "InfoStr1", "InfoTime1")};
 constexpr Hint kHints[] = {{"QV_S00_SC2_HINT01", 2, {"Sc3_Bg_HiddenChamberDark", kLightSwitch}}};
 constexpr Background kDarkChamber{
     .sound = s00::kMansionSound,

@@ -33,11 +33,7 @@ void SendCarDown(LevelObject& pObj) {
 }
 
 void FindNoPower(LevelObject& pObj) {
-  if (IsCasualMode(pObj)) {
-    cm::GetShowInfo(pObj, "InfoStr2", "InfoTime2");
-  } else {
-    cm::GetShowInfo(pObj, "InfoStr3", "InfoTime3");
-  }
+  ShowByMode(pObj, {"InfoStr2", "InfoTime2"}, {"InfoStr3", "InfoTime3"});
   SpringBack(pObj);
 }
 

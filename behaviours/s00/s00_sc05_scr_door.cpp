@@ -53,8 +53,7 @@ bool Touch(LevelObject& pObj, int pPolyNum) {
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
   if (pName.empty()) return Touch(pObj, pPolyNum);
   if (pPolyNum != kDoorway) return Refuse(pObj);
-  ReleaseHeld(pObj);
-  return false;
+  return SendBack(pObj);
 }
 
 CursorInfo GetCursorInfo(LevelObject&, int pPolyNum, std::string_view) {

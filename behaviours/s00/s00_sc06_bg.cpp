@@ -10,7 +10,7 @@ namespace {
 constexpr int kChest = 3;
 
 constexpr Exit kExits[] = {BackFromCloseUp(Range(0, 2))};
-constexpr Look kLooks[] = {{.polygons = Only(kChest), .textKey = "InfoStr1", .timeKey = "InfoTime1"}};
+constexpr Look kLooks[] = {Sight(Only(kChest), "InfoStr1", "InfoTime1")};
 constexpr ExitMarker kMarkers[] = {{3, "S00_SC4_EXIT_03", "back", 0}};
 constexpr Hint kHints[] = {{"QV_S00_SC6_HINT1", 5, {"Sc3_Scr_Paper_Spawner", 0}}};
 constexpr Background kTable{

@@ -9,9 +9,9 @@ namespace qv::s00_sc08_bg {
 namespace {
 
 constexpr Look kLooks[] = {
-    {.polygons = Only(0), .textKey = "InfoStr1", .timeKey = "InfoTime1"},
-    {.polygons = Range(1, 8), .textKey = "InfoStr2", .timeKey = "InfoTime2"},
-    {.polygons = Only(9), .textKey = "InfoStr3", .timeKey = "InfoTime3"},
+    Sight(Only(0), "InfoStr1", "InfoTime1"),
+    Sight(Range(1, 8), "InfoStr2", "InfoTime2"),
+    Sight(Only(9), "InfoStr3", "InfoTime3"),
 };
 constexpr Hint kHints[] = {{"QV_S00_SC7_HINT00", 7, {"Sc7_mains", 0}}};
 constexpr Background kMainsRoom{.sound = s00::kMansionSound, .looks = kLooks, .hints = kHints};

@@ -113,8 +113,7 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, 
   } else if (pName == pObj.data.String("KeyObject2")) {
     OfferSecondObject(pObj, *pActorObj, pPolyNum);
   } else if (pPolyNum == kStairs) {
-    ReleaseHeld(pObj);
-    return false;
+    return SendBack(pObj);
   } else {
     return Refuse(pObj);
   }

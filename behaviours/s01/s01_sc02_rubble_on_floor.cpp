@@ -32,8 +32,7 @@ void JumpDown(LevelObject& pObj) {
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
   if (!pName.empty()) {
     if (pObj.state != kCleared) return Refuse(pObj);
-    ReleaseHeld(pObj);
-    return false;
+    return SendBack(pObj);
   }
   if (pObj.state % 2 != 0) return false;
   if (pObj.state == kCleared) {

@@ -42,12 +42,8 @@ void OnUpdate(LevelObject& pObj) {
 
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int, int, int) {
   if (pObj.state != kOpen) return pName.empty() ? false : Refuse(pObj);
-  if (!pName.empty()) {
-    ReleaseHeld(pObj);
-    return false;
-  }
-  door::WalkThrough(pObj);
-  PlayOwnSample(pObj, "MovementSound", "QvSFX_s0_sc1_FootstepsGround");
+  if (!pName.empty()) return SendBack(pObj);
+  door::GoThrough(pObj, "QvSFX_s0_sc1_FootstepsGround");
   return true;
 }
 

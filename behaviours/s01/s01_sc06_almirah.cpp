@@ -23,12 +23,8 @@ void OnLevelLoad(LevelObject& pObj) {
 void OnUpdate(LevelObject& pObj) { AdvanceAfterFade(pObj); }
 
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int, int, int) {
-  if (!pName.empty()) {
-    ReleaseHeld(pObj);
-    return false;
-  }
-  door::WalkThrough(pObj);
-  PlayOwnSample(pObj, "MovementSound");
+  if (!pName.empty()) return SendBack(pObj);
+  door::GoThrough(pObj);
   return true;
 }
 

@@ -50,8 +50,7 @@ void OnUpdate(LevelObject& pObj) {
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int, int, int) {
   if (!pName.empty()) {
     if (pObj.state == kMirror) return Refuse(pObj);
-    ReleaseHeld(pObj);
-    return false;
+    return SendBack(pObj);
   }
   if (pObj.state == kMirror) {
     cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1");

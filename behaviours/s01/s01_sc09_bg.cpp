@@ -40,7 +40,7 @@ void OpenConversation(LevelObject& pObj) {
   Working<Conversation>(pObj).aDialogShown = true;
   PlaySample(pObj, "QvSFX_gen_CloseLook");
   pObj.Audio().ClearMusic(10);
-  pObj.Panels().OpenDialog(pObj, pObj.data.String("ShowDialogId"), CloseButton::kHidden);
+  Converse(pObj, "ShowDialogId");
   pObj.Audio().PlayTrack("ThreateningConversation", {.delay = 2, .fadeIn = 0.2, .fadeOut = 1, .loop = true});
 }
 

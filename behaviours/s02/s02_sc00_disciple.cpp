@@ -55,10 +55,10 @@ void Speak(LevelObject& pObj) {
   pObj.data.Set("Talking", true);
   if (pObj.state == character::kUnmet) {
     PlaySample(pObj, "QvSFX_gen_CloseLook");
-    s02::Converse(pObj, "ShowDialogId_1");
+    Converse(pObj, "ShowDialogId_1");
     pObj.state = character::kMet;
   } else {
-    s02::Converse(pObj, cm::GetGlobalBoolIndirect(pObj, "ResetHead") ? "ShowDialogId_3" : "ShowDialogId_2");
+    Converse(pObj, cm::GetGlobalBoolIndirect(pObj, "ResetHead") ? "ShowDialogId_3" : "ShowDialogId_2");
   }
   character::PlanBlink(pObj);
 }

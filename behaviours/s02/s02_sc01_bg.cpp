@@ -28,7 +28,7 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyN
   if (s02::head::IsHallBusy(pObj)) return false;
   if (!pName.empty()) return Refuse(pObj);
   if (pPolyNum == kWayBack) {
-    s02::LeaveLevel(pObj);
+    door::GoThrough(pObj);
     kToOutside.Mark(pObj);
   }
   return false;

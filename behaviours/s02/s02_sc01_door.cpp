@@ -3,7 +3,7 @@
 #include "behaviours/common/common.h"
 #include "behaviours/families/background.h"
 #include "behaviours/families/cell_cycle.h"
-#include "behaviours/s02/house.h"
+#include "behaviours/families/door.h"
 
 namespace qv::s02_sc01_door {
 namespace {
@@ -57,7 +57,7 @@ void OnUpdate(LevelObject& pObj) {
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
   if (!pName.empty() || pPolyNum != kDoorway) return false;
   RemoveMarker(pObj);
-  s02::LeaveLevel(pObj, kFootstepsFloor);
+  door::GoThrough(pObj, kFootstepsFloor);
   return true;
 }
 

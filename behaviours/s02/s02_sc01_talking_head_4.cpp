@@ -29,7 +29,7 @@ void Address(LevelObject& pObj) {
 
 void Speak(LevelObject& pObj) {
   const Verdict verdict = Judge(pObj);
-  s02::Converse(pObj, verdict.dialogKey);
+  Converse(pObj, verdict.dialogKey);
   cm::SetGlobalValIndirect(pObj, "DoorNum", verdict.door);
   PlaySample(pObj, "QvSFX_gen_CloseLook");
 }

@@ -40,7 +40,7 @@ void EndStage(LevelObject& pObj) {
   stage_end::StoreCutScene(pObj);
   stage_end::AwardIfInTime(pObj);
   pObj.Achievements().CheckNoBrainer();
-  s02::LeaveLevel(pObj);
+  door::GoThrough(pObj);
   stage_end::PlayFanfare(pObj);
 }
 

@@ -25,10 +25,10 @@ void LookUp(LevelObject& pObj) {
 void Speak(LevelObject& pObj) {
   pObj.data.Set("Talking", true);
   if (pObj.state == character::kUnmet) {
-    s02::Converse(pObj, "ShowDialogId_1");
+    Converse(pObj, "ShowDialogId_1");
     pObj.state = character::kMet;
   } else {
-    s02::Converse(pObj, "ShowDialogId_2");
+    Converse(pObj, "ShowDialogId_2");
   }
   character::PlanBlink(pObj);
 }

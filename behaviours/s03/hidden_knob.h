@@ -28,19 +28,4 @@ inline bool FinishAppearing(LevelObject& pObj) {
   return true;
 }
 
-// Once the lock is open, a click only switches the knob off.
-inline bool ShutOffIfOpen(LevelObject& pObj) {
-  if (!cm::GetGlobalBoolIndirect(pObj, "ChestIsOpen")) return false;
-  pObj.polygons.Disable(0);
-  return true;
-}
-
-template <const KnobLock& kLock>
-bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
-  if (ShutOffIfOpen(pObj)) return false;
-  if (!pName.empty()) return Refuse(pObj);
-  kLock.Turn(pObj, pPolyNum);
-  return true;
-}
-
 }  // namespace qv::s03::hidden_knob

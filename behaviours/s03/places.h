@@ -20,14 +20,6 @@ inline constexpr AmbienceHandOver kThreshold{.key = "DoStopAmbientFX"};
 
 inline void FadeAmbienceAtThreshold(LevelObject& pObj) { kThreshold.OnLevelExit(pObj); }
 
-constexpr Exit Way(PolygonSet pPolygons, int pIndex, std::string_view pCursor) {
-  return {.polygons = pPolygons, .index = pIndex, .cursor = pCursor, .movementSound = true};
-}
-
-constexpr Look Sight(PolygonSet pPolygons, std::string_view pTextKey, std::string_view pTimeKey) {
-  return {.polygons = pPolygons, .textKey = pTextKey, .timeKey = pTimeKey};
-}
-
 // What a click on a Way does, for an object that is no background.
 inline void Walk(LevelObject& pObj, int pIndex = 1) {
   cm::LoadNextLevel(pObj, pIndex);

@@ -7,7 +7,7 @@
 namespace qv::s03_sc001_bg {
 namespace {
 
-constexpr Exit kExits[] = {s03::Way(Only(0, 2), 1, "CURSOR_BACK"), s03::Way(Only(1), 1, "CURSOR_POINTER")};
+constexpr Exit kExits[] = {Way(Only(0, 2), "CURSOR_BACK", 1), Way(Only(1), "CURSOR_POINTER", 1)};
 constexpr ExitMarker kMarkers[] = {{0, "S03_SC1_EXIT_FOUNTAIN_VAULT", "back", 2}};
 constexpr Background kFountain{
     .sound = {.ambience = "Ambient_OutsideAHouseFX", .music = {.track = "MysteryPeace1"}},

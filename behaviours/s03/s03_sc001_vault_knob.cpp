@@ -31,7 +31,7 @@ void Define(BehaviourTable& pTable) {
   cm::SetupTable(pTable);
   pTable.OnInit = EnterState<knob::kHidden>;
   pTable.OnUpdate = OnUpdate;
-  pTable.OnClick = knob::OnClick<kLock>;
+  pTable.OnClick = OnKnobClickUntilOpen<kLock>;
 }
 
 }  // namespace qv::s03_sc001_vault_knob

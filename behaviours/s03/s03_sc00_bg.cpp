@@ -12,7 +12,7 @@ namespace {
 
 enum Polygon { kWayOn, kOverTheMan };
 
-constexpr Exit kExits[] = {s03::Way(Only(kWayOn), 1, "CURSOR_FORWARD")};
+constexpr Exit kExits[] = {Way(Only(kWayOn), "CURSOR_FORWARD", 1)};
 constexpr ExitMarker kMarkers[] = {{2, "S03_SC0_TOWARDS_CLEARANCE", "forward", kWayOn}};
 constexpr Background kPath{
     .sound = {.ambience = "Ambient_OutsideAHouseFX",

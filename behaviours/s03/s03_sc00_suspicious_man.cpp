@@ -87,7 +87,7 @@ void LookUp(LevelObject& pObj) {
 
 void Talk(LevelObject& pObj) {
   pObj.data.Set("Talking", true);
-  pObj.Panels().OpenDialog(pObj, pObj.data.String(ChooseConversation(pObj)), CloseButton::kHidden);
+  Converse(pObj, ChooseConversation(pObj));
 }
 
 void EndTurn(const LevelObject& pObj) { cm::SetGlobalValIndirect(pObj, "ManClicked", false); }

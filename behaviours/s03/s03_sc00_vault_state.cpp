@@ -44,8 +44,7 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int, int, 
   if (pObj.state == kUnnoticed) {
     Notice(pObj);
   } else {
-    door::WalkThrough(pObj);
-    PlayOwnSample(pObj, "MovementSound");
+    door::GoThrough(pObj);
   }
   return true;
 }

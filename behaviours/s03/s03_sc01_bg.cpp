@@ -10,8 +10,8 @@ namespace {
 
 enum Polygon { kWayBack, kWayOn, kScenery };
 
-constexpr Exit kExits[] = {s03::Way(Only(kWayBack), 1, "CURSOR_BACK"), s03::Way(Only(kWayOn), 2, "CURSOR_FORWARD")};
-constexpr Look kLooks[] = {s03::Sight(From(kScenery), "InfoStr1", "InfoTime1")};
+constexpr Exit kExits[] = {Way(Only(kWayBack), "CURSOR_BACK", 1), Way(Only(kWayOn), "CURSOR_FORWARD", 2)};
+constexpr Look kLooks[] = {Sight(From(kScenery), "InfoStr1", "InfoTime1")};
 constexpr ExitMarker kMarkers[] = {
     {0, "S03_SC1_TOWARDS_TWISTING_PATH", "back", kWayBack},
     {9, "S03_SC1_TOWARDS_LIBRARY", "forward", kWayOn},

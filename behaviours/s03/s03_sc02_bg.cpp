@@ -3,7 +3,6 @@
 #include "behaviours/common/common.h"
 #include "behaviours/families/background.h"
 #include "behaviours/s03/places.h"
-#include "behaviours/s03/texts.h"
 
 namespace qv::s03_sc02_bg {
 namespace {
@@ -11,7 +10,7 @@ namespace {
 enum Polygon { kWayBack = 0, kScenery = 3, kClue = 4 };
 
 constexpr PolygonSet kOwnSpots = Only(kWayBack, kScenery, kClue);
-constexpr Exit kExits[] = {s03::Way(Only(kWayBack), 1, "CURSOR_BACK")};
+constexpr Exit kExits[] = {Way(Only(kWayBack), "CURSOR_BACK", 1)};
 constexpr ExitMarker kMarkers[] = {{9, "S03_SC2_TOWARDS_LIBRARY_ENTRANCE", "back", kWayBack}};
 constexpr Background kLibraryFront{
     .sound = s03::kJungleSound,
@@ -24,7 +23,7 @@ constexpr Background kLibraryFront{
 // Its two descriptions leave the click untaken.
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
   if (pName.empty() && pPolyNum == kScenery) cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1");
-  if (pName.empty() && pPolyNum == kClue) s03::ShowByMode(pObj, {"InfoStr2", "InfoTime2"}, {"InfoStr3", "InfoTime3"});
+  if (pName.empty() && pPolyNum == kClue) ShowByMode(pObj, {"InfoStr2", "InfoTime2"}, {"InfoStr3", "InfoTime3"});
   return background::OnClick(pObj, kLibraryFront, pName, pPolyNum);
 }
 

@@ -23,10 +23,7 @@ void OnUpdate(LevelObject& pObj) {
 
 // Its polygon is on only once it stands open.
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int, int, int) {
-  if (!pName.empty()) {
-    ReleaseHeld(pObj);
-    return false;
-  }
+  if (!pName.empty()) return SendBack(pObj);
   s03::Walk(pObj);
   s03::kThreshold.Mark(pObj);
   return true;

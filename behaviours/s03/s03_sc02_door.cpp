@@ -28,8 +28,7 @@ void Open(LevelObject& pObj) {
 }
 
 void Enter(LevelObject& pObj) {
-  door::WalkThrough(pObj);
-  PlayOwnSample(pObj, "MovementSound", "QvSFX_s0_sc1_FootstepsGround");
+  door::GoThrough(pObj, "QvSFX_s0_sc1_FootstepsGround");
   s03::kThreshold.Mark(pObj);
 }
 

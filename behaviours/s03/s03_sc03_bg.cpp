@@ -11,7 +11,7 @@ namespace {
 constexpr int kHook = 1;
 constexpr PolygonSet kWaysOut = Only(0, 2);
 
-constexpr Exit kExits[] = {s03::Way(kWaysOut, 1, "CURSOR_BACK")};
+constexpr Exit kExits[] = {Way(kWaysOut, "CURSOR_BACK", 1)};
 constexpr ExitMarker kMarkers[] = {{3, "S03_SC3_EXIT_GUARD_ROOM", "back", 2}};
 constexpr Hint kHints[] = {
     {"QV_S03_SC4_HINT1", 4, {"Sc3_scr_spawner_petal", 0}},

@@ -3,7 +3,6 @@
 // Each state but the last has the cell of its number.
 
 #include "behaviours/common/common.h"
-#include "behaviours/s03/texts.h"
 
 namespace qv::s03_sc03_big_pulley {
 namespace {
@@ -103,7 +102,7 @@ void SetShovel(LevelObject& pObj, LevelObject& pShovel) {
 void Describe(const LevelObject& pObj, int pPolyNum) {
   const int state = pObj.state;
   if (state == kBare && pPolyNum == kWheel) {
-    s03::ShowByMode(pObj, {"InfoStr2", "InfoTime2"}, {"InfoStr1", "InfoTime1"});
+    ShowByMode(pObj, {"InfoStr2", "InfoTime2"}, {"InfoStr1", "InfoTime1"});
   } else if (state == kBare && pPolyNum == kHook) {
     cm::GetShowInfo(pObj, "InfoStr3", "InfoTime3");
   } else if (state == kRopeOff && pPolyNum == kFirstPeg) {
@@ -111,7 +110,7 @@ void Describe(const LevelObject& pObj, int pPolyNum) {
   } else if ((state <= kClamped && pPolyNum == kFrame) || (state == kRopeOff && pPolyNum == kSecondPeg)) {
     cm::GetShowInfo(pObj, "InfoStr5", "InfoTime5");
   } else if (state == kWoundAgain && pPolyNum == kShovelSocket) {
-    s03::ShowByMode(pObj, {"InfoStr6", "InfoTime6"}, {"InfoStr7", "InfoTime7"});
+    ShowByMode(pObj, {"InfoStr6", "InfoTime6"}, {"InfoStr7", "InfoTime7"});
   }
 }
 

@@ -16,11 +16,11 @@ enum Cell { kOwnTorchCell = 1, kAllTorchesCell, kDarkAgainCell };
 enum Polygon { kWayOut, kWayOn };
 
 constexpr PolygonSet kFurniture = Range(3, 7);
-constexpr Exit kExits[] = {s03::Way(Only(kWayOut), 1, "CURSOR_BACK"), s03::Way(Only(kWayOn), 2, "CURSOR_FORWARD")};
+constexpr Exit kExits[] = {Way(Only(kWayOut), "CURSOR_BACK", 1), Way(Only(kWayOn), "CURSOR_FORWARD", 2)};
 constexpr Look kLooks[] = {
-    s03::Sight(Only(2), "InfoStr1", "InfoTime1"),
-    s03::Sight(kFurniture, "InfoStr2", "InfoTime2"),
-    s03::Sight(Only(8), "InfoStr3", "InfoTime3"),
+    Sight(Only(2), "InfoStr1", "InfoTime1"),
+    Sight(kFurniture, "InfoStr2", "InfoTime2"),
+    Sight(Only(8), "InfoStr3", "InfoTime3"),
 };
 constexpr ExitMarker kMarkers[] = {
     {6, "S03_SC4_ENTER_SHELVES", "forward", kWayOn},

@@ -89,19 +89,15 @@ void OnUpdate(LevelObject& pObj) {
   if (IsPresent(pObj) && s03::library::IsDarkAndShut(pObj)) Vanish(pObj);
 }
 
-void Talk(LevelObject& pObj, const Key& pDialogKey) {
-  pObj.Panels().OpenDialog(pObj, pObj.data.String(pDialogKey), CloseButton::kHidden);
-}
-
 void Touch(LevelObject& pObj) {
   if (pObj.state == kFirstTalkDue) {
-    Talk(pObj, "ShowDialogId0");
+    Converse(pObj, "ShowDialogId0");
     pObj.state = kFirstTalkHeld;
   } else if (pObj.state == kSecondTalkDue) {
-    Talk(pObj, "ShowDialogId1");
+    Converse(pObj, "ShowDialogId1");
     pObj.state = kSecondTalkHeld;
   } else if (pObj.state > kSecondTalkDue) {
-    Talk(pObj, "ShowDialogId2");
+    Converse(pObj, "ShowDialogId2");
   } else {
     cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1");
   }

@@ -82,8 +82,7 @@ void Swing(LevelObject& pObj, int pPolyNum) {
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
   if (!pName.empty()) {
     if (pPolyNum != kDoorway) return Refuse(pObj);
-    ReleaseHeld(pObj);
-    return false;
+    return SendBack(pObj);
   }
   if (pPolyNum == kDoorway) {
     s03::Walk(pObj);

@@ -13,8 +13,8 @@ namespace library = s03::library;
 enum Polygon { kWayBack, kWayOn, kInscription };
 enum Cell { kDark, kLit };
 
-constexpr Exit kExits[] = {s03::Way(Only(kWayBack), 1, "CURSOR_BACK"), s03::Way(Only(kWayOn), 2, "CURSOR_FORWARD")};
-constexpr Look kLooks[] = {s03::Sight(Only(kInscription), "InfoStr1", "InfoTime1")};
+constexpr Exit kExits[] = {Way(Only(kWayBack), "CURSOR_BACK", 1), Way(Only(kWayOn), "CURSOR_FORWARD", 2)};
+constexpr Look kLooks[] = {Sight(Only(kInscription), "InfoStr1", "InfoTime1")};
 constexpr ExitMarker kMarkers[] = {
     {5, "S03_SC5_ENTER_DESK", "back", kWayBack},
     {7, "S03_SC5_ENTER_END", "forward", kWayOn},

@@ -23,7 +23,7 @@ void Define(BehaviourTable& pTable) {
   cm::SetupTable(pTable);
   pTable.OnInit = s03::pedestal_button::OnInit;
   pTable.OnUpdate = OnUpdate;
-  pTable.OnClick = s03::hidden_knob::OnClick<kLock>;
+  pTable.OnClick = OnKnobClickUntilOpen<kLock>;
 }
 
 }  // namespace qv::s03_sc05_pedestral_button

@@ -37,7 +37,7 @@ void Press(LevelObject& pObj, int pPolyNum) {
 }
 
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
-  if (knob::ShutOffIfOpen(pObj)) return true;
+  if (KnobLock::ShutOffIfOpen(pObj)) return true;
   if (!pObj.data.Bool("CheckTime")) {
     cm::GetShowInfo(pObj, "InfoStr2", "InfoTime2");
     return true;

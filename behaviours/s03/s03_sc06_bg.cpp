@@ -12,7 +12,7 @@ namespace library = s03::library;
 
 enum Cell { kDark, kLit };
 
-constexpr Exit kExits[] = {s03::Way(Only(0), 1, "CURSOR_BACK")};
+constexpr Exit kExits[] = {Way(Only(0), "CURSOR_BACK", 1)};
 constexpr ExitMarker kMarkers[] = {{6, "S03_SC6_EXIT_END", "back", 0}};
 constexpr Background kEndRoom{
     .sound = s03::kLibrarySound,

@@ -4,7 +4,6 @@
 #include "behaviours/common/common.h"
 #include "behaviours/families/paired_hint.h"
 #include "behaviours/s03/library.h"
-#include "behaviours/s03/texts.h"
 
 namespace qv::s03_sc06_racks {
 namespace {
@@ -53,7 +52,7 @@ void OnUpdate(LevelObject& pObj) {
 }
 
 void Push(LevelObject& pObj) {
-  if (pObj.state == kStuck) return s03::ShowByMode(pObj, {"InfoStr1", "InfoTime1"}, {"InfoStr2", "InfoTime2"});
+  if (pObj.state == kStuck) return ShowByMode(pObj, {"InfoStr1", "InfoTime1"}, {"InfoStr2", "InfoTime2"});
   if (pObj.state != kFree) return;
   pObj.state = kSliding;
   cm::NextCellMultiTimed(pObj);

@@ -3,7 +3,6 @@
 
 #include "behaviours/common/common.h"
 #include "behaviours/s03/library.h"
-#include "behaviours/s03/texts.h"
 
 namespace qv::s03_sc06_vault {
 namespace {
@@ -60,7 +59,7 @@ void Weigh(LevelObject& pObj, LevelObject& pHeart, Polygon pItsPan, int pPolyNum
 
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, int pPolyNum, int, int) {
   if (pName.empty()) {
-    s03::ShowByMode(pObj, {"InfoStr1", "InfoTime1"}, {"InfoStr2", "InfoTime1"});
+    ShowByMode(pObj, {"InfoStr1", "InfoTime1"}, {"InfoStr2", "InfoTime1"});
   } else if (pName == pObj.data.String("KeyObject1")) {
     Weigh(pObj, *pActorObj, kFirstPan, pPolyNum);
   } else if (pName == pObj.data.String("KeyObject2")) {

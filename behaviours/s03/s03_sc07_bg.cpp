@@ -11,10 +11,10 @@ namespace {
 enum State { kUnsolved, kSolved };
 enum Polygon { kWayOut, kInscription, kRiddle };
 
-constexpr Exit kExits[] = {s03::Way(Only(kWayOut), 1, "CURSOR_RIGHT")};
+constexpr Exit kExits[] = {Way(Only(kWayOut), "CURSOR_RIGHT", 1)};
 constexpr Look kLooks[] = {
-    s03::Sight(Only(kInscription), "InfoStr1", "InfoTime1"),
-    s03::Sight(Only(kRiddle), "InfoStr2", "InfoTime2"),
+    Sight(Only(kInscription), "InfoStr1", "InfoTime1"),
+    Sight(Only(kRiddle), "InfoStr2", "InfoTime2"),
 };
 constexpr ExitMarker kMarkers[] = {{5, "S03_SC7_ENTER_DESK", "right", kWayOut}};
 constexpr Background kSmallRoom{

@@ -1,7 +1,6 @@
 // The drawer that the solved story opens. It holds a pouch, and the sand to fill it with.
 
 #include "behaviours/common/common.h"
-#include "behaviours/s03/texts.h"
 
 namespace qv::s03_sc07_scr_drawer {
 namespace {
@@ -46,7 +45,7 @@ void Touch(LevelObject& pObj, int pPolyNum) {
   if (pPolyNum == kPouch) {
     GivePouch(pObj);
   } else if (pPolyNum == kSand) {
-    s03::ShowByMode(pObj, {"InfoStr2", "InfoTime2"}, {"InfoStr4", "InfoTime4"});
+    ShowByMode(pObj, {"InfoStr2", "InfoTime2"}, {"InfoStr4", "InfoTime4"});
   } else if (pPolyNum == kFront) {
     cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1");
   }

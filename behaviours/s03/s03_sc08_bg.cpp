@@ -13,13 +13,13 @@ enum Polygon { kWayOn, kWayBack };
 constexpr PolygonSet kWays = Only(kWayOn, kWayBack);
 
 constexpr Exit kExits[] = {
-    s03::Way(Only(kWayOn), 1, "CURSOR_FORWARD"), s03::Way(Only(kWayBack), 2, "CURSOR_BACK"),
-    s03::Way(From(6), Exit::kPolygonPlusOne, "CURSOR_POINTER"),  // only a bare click tells these from look spots
+    Way(Only(kWayOn), "CURSOR_FORWARD", 1), Way(Only(kWayBack), "CURSOR_BACK", 2),
+    Way(From(6)),  // only a bare click tells these from look spots
 };
 constexpr Look kLooks[] = {
-    s03::Sight(Only(2), "InfoStr1", "InfoTime1"),
-    s03::Sight(Only(3, 4), "InfoStr2", "InfoTime2"),
-    s03::Sight(Only(5), "InfoStr3", "InfoTime3"),
+    Sight(Only(2), "InfoStr1", "InfoTime1"),
+    Sight(Only(3, 4), "InfoStr2", "InfoTime2"),
+    Sight(Only(5), "InfoStr3", "InfoTime3"),
 };
 constexpr ExitMarker kMarkers[] = {
     {2, "S03_SC8_TOWARDS_CLEARANCE", "back", kWayBack},

@@ -2,7 +2,6 @@
 
 #include "behaviours/families/spawner.h"
 #include "behaviours/s03/library.h"
-#include "behaviours/s03/texts.h"
 
 namespace qv::s03::torch_holder {
 namespace {

@@ -14,9 +14,4 @@ inline constexpr std::string_view kIndoorAmbience = "Ambient_InsideInventorHomeF
 
 inline constexpr LevelSound kIndoorSound{.ambience = kIndoorAmbience, .music = {.track = "MysterySuspense2"}};
 
-// An exit by the keys that are numbered one above the polygon.
-constexpr Exit Way(PolygonSet pPolygons, std::string_view pCursor = "CURSOR_POINTER") {
-  return {.polygons = pPolygons, .index = Exit::kPolygonPlusOne, .cursor = pCursor, .movementSound = true};
-}
-
 }  // namespace qv::s04

@@ -11,12 +11,12 @@ namespace {
 enum Polygon { kToStreet, kAhead, kToCar, kToSide = 7 };
 
 constexpr Exit kExits[] = {
-    s04::Way(Only(kToStreet), "CURSOR_BACK"),
-    s04::Way(Only(kAhead), "CURSOR_FORWARD"),
-    s04::Way(Only(kToCar, kToSide, 8), "CURSOR_ZOOM"),
-    s04::Way(From(9)),
+    Way(Only(kToStreet), "CURSOR_BACK"),
+    Way(Only(kAhead), "CURSOR_FORWARD"),
+    Way(Only(kToCar, kToSide, 8), "CURSOR_ZOOM"),
+    Way(From(9)),
 };
-constexpr Look kLooks[] = {{.polygons = Range(3, 6), .textKey = "InfoStr1", .timeKey = "InfoTime1"}};
+constexpr Look kLooks[] = {Sight(Range(3, 6), "InfoStr1", "InfoTime1")};
 constexpr Background kOutdoors{
     .sound = {.ambience = s04::kOutdoorAmbience,
               .music = {.track = "MysteryPeace1", .firstWait = QvMusicFirstWaitTime}},

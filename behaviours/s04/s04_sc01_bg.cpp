@@ -10,7 +10,7 @@ namespace {
 enum State { kFreeToLeave, kWaiting, kVisiting };
 enum Polygon { kWayBack, kFirstLook, kSecondLook };
 
-constexpr Exit kExits[] = {s04::Way(Only(kWayBack), "CURSOR_BACK")};
+constexpr Exit kExits[] = {Way(Only(kWayBack), "CURSOR_BACK")};
 constexpr Look kLooks[] = {
     {.polygons = Only(kFirstLook, kSecondLook), .shift = 1, .textId = Look::TextId::kUnderNumberedKey}};
 constexpr ExitMarker kMarkers[] = {{13, "S04_SC1_EXIT_HOUSE", "back", kWayBack}};

@@ -110,7 +110,7 @@ std::string_view DialogKey(const LevelObject& pObj) {
 }
 
 void Talk(LevelObject& pObj) {
-  pObj.Panels().OpenDialog(pObj, pObj.data.String(DialogKey(pObj)), CloseButton::kHidden);
+  Converse(pObj, DialogKey(pObj));
   if (pObj.state != kStranger && pObj.state != kSecondTalkDue && pObj.state != kRodTalkDue) return;
   ++pObj.state;
   pObj.data.Set("IntroductionsDone", true);

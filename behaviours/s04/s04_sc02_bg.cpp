@@ -7,7 +7,7 @@
 namespace qv::s04_sc02_bg {
 namespace {
 
-constexpr Exit kExits[] = {s04::Way(Only(0, 1), "CURSOR_LEFT")};
+constexpr Exit kExits[] = {Way(Only(0, 1), "CURSOR_LEFT")};
 constexpr Look kLooks[] = {{.polygons = Range(2, 5), .shift = -1, .textId = Look::TextId::kUnderNumberedKey}};
 constexpr ExitMarker kMarkers[] = {{0, "S04_SC2_EXIT_CAR", "left", 0}};
 constexpr Hint kHints[] = {{"QV_S04_SC2_HINT2", 2, {"sc02_scr_handle", 0}}};

@@ -16,9 +16,9 @@ enum State { kLocked, kUnlocked };
 enum Polygon { kToLawn, kToSide, kPanel, kDoor };
 
 constexpr Exit kExits[] = {
-    s04::Way(Only(kToLawn), "CURSOR_BACK"),
-    s04::Way(Only(kToSide), "CURSOR_RIGHT"),
-    s04::Way(From(kDoor + 1)),
+    Way(Only(kToLawn), "CURSOR_BACK"),
+    Way(Only(kToSide), "CURSOR_RIGHT"),
+    Way(From(kDoor + 1)),
 };
 constexpr ExitMarker kMarkers[] = {{0, "S04_SC3_TOWARDS_LAWN", "back", kToLawn},
                                    {4, "S04_SC3_TOWARDS_RIGHT", "right", kToSide}};

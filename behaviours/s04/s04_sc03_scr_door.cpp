@@ -41,10 +41,7 @@ void Enter(LevelObject& pObj) {
 }
 
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
-  if (!pName.empty()) {
-    ReleaseHeld(pObj);
-    return false;
-  }
+  if (!pName.empty()) return SendBack(pObj);
   if (pPolyNum + 1 > pObj.data.Int("EntryLevelThreshold")) {
     Enter(pObj);
   } else {

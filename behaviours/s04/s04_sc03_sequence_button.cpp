@@ -10,23 +10,13 @@ constexpr KnobLock kLock{.target = 111111, .helpInterval = 30, .sample = "QvSFX_
 
 void OnUpdate(LevelObject& pObj) { kLock.OnUpdate(pObj); }
 
-bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
-  if (cm::GetGlobalBoolIndirect(pObj, "ChestIsOpen")) {
-    pObj.polygons.Disable(0);
-    return false;
-  }
-  if (!pName.empty()) return Refuse(pObj);
-  kLock.Turn(pObj, pPolyNum);
-  return true;
-}
-
 }  // namespace
 
 void Define(BehaviourTable& pTable) {
   cm::SetupTable(pTable);
   pTable.OnInit = EnterState<0>;
   pTable.OnUpdate = OnUpdate;
-  pTable.OnClick = OnClick;
+  pTable.OnClick = OnKnobClickUntilOpen<kLock>;
 }
 
 }  // namespace qv::s04_sc03_sequence_button

@@ -9,8 +9,8 @@ namespace {
 
 enum Polygon { kToFrontDoor, kWayBack };
 
-constexpr Exit kExits[] = {s04::Way(Only(kToFrontDoor), "CURSOR_FORWARD"), s04::Way(Only(kWayBack), "CURSOR_BACK"),
-                           s04::Way(From(kWayBack + 1))};
+constexpr Exit kExits[] = {Way(Only(kToFrontDoor), "CURSOR_FORWARD"), Way(Only(kWayBack), "CURSOR_BACK"),
+                           Way(From(kWayBack + 1))};
 constexpr ExitMarker kMarkers[] = {{3, "S04_SC3_TOWARDS_DOOR", "forward", kToFrontDoor}};
 constexpr Background kSideOfHouse{
     .sound = {.ambience = s04::kOutdoorAmbience, .music = {.track = "Mystery2"}},

@@ -12,8 +12,7 @@ namespace {
 
 enum Polygon { kWayOut, kToBedroom, kBook };
 
-constexpr Exit kExits[] = {s04::Way(Only(kWayOut), "CURSOR_BACK"), s04::Way(Only(kToBedroom), "CURSOR_FORWARD"),
-                           s04::Way(From(7))};
+constexpr Exit kExits[] = {Way(Only(kWayOut), "CURSOR_BACK"), Way(Only(kToBedroom), "CURSOR_FORWARD"), Way(From(7))};
 constexpr Look kLooks[] = {{.polygons = Range(3, 6), .shift = -2, .textId = Look::TextId::kUnderNumberedKey}};
 constexpr ExitMarker kMarkers[] = {{3, "S04_SC5_EXIT_HOUSE", "back", kWayOut},
                                    {6, "S04_SC5_ENTER_BEDROOM", "forward", kToBedroom}};

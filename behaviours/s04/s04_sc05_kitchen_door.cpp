@@ -62,8 +62,7 @@ void Open(LevelObject& pObj) {
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
   if (!pName.empty()) {
     if (pPolyNum != kDoorway) return Refuse(pObj);
-    ReleaseHeld(pObj);
-    return false;
+    return SendBack(pObj);
   }
   if (pObj.state == kLocked && pPolyNum == kLock) {
     AskForCode(pObj);

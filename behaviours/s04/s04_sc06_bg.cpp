@@ -10,7 +10,7 @@ namespace {
 enum State { kTrapdoorShut, kTrapdoorOpen };
 enum Polygon { kWayBack };
 
-constexpr Exit kExits[] = {s04::Way(Only(kWayBack), "CURSOR_BACK")};
+constexpr Exit kExits[] = {Way(Only(kWayBack), "CURSOR_BACK")};
 constexpr Look kLooks[] = {{.polygons = Range(1, 9), .textId = Look::TextId::kUnderNumberedKey}};
 constexpr ExitMarker kMarkers[] = {{5, "S04_SC6_EXIT_BEDROOM", "back", kWayBack}};
 constexpr Background kBedroom{

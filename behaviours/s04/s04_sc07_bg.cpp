@@ -9,8 +9,8 @@ namespace {
 
 enum Polygon { kToBedroom, kToWorkshop };
 
-constexpr Exit kExits[] = {s04::Way(Only(kToBedroom), "CURSOR_FORWARD"), s04::Way(Only(kToWorkshop), "CURSOR_RIGHT"),
-                           s04::Way(From(6))};
+constexpr Exit kExits[] = {Way(Only(kToBedroom), "CURSOR_FORWARD"), Way(Only(kToWorkshop), "CURSOR_RIGHT"),
+                           Way(From(6))};
 constexpr Look kLooks[] = {{.polygons = Range(2, 5), .shift = -1}};
 constexpr ExitMarker kMarkers[] = {{6, "S04_SC7_ENTER_BEDROOM", "forward", kToBedroom},
                                    {8, "S04_SC7_ENTER_WORKSHOP", "right", kToWorkshop}};

@@ -77,8 +77,7 @@ void OnUpdate(LevelObject& pObj) {
 bool OfferGlass(LevelObject& pObj, LevelObject& pGlass) {
   if (pObj.state != kEmpty) {
     RefuseWith(pObj, "InfoStr1", "InfoTime1");
-    ReleaseHeld(pObj);
-    return false;
+    return SendBack(pObj);
   }
   pObj.data.Set("KeyObject1HintShown", true);
   pObj.data.Set("KeyObject2HintShown", true);

@@ -10,8 +10,8 @@ namespace {
 
 enum Polygon { kToStockRoom, kDrill, kLathe };
 
-constexpr Exit kExits[] = {s04::Way(Only(kToStockRoom), "CURSOR_LEFT"), s04::Way(Only(kDrill, kLathe), "CURSOR_ZOOM"),
-                           s04::Way(From(7))};
+constexpr Exit kExits[] = {Way(Only(kToStockRoom), "CURSOR_LEFT"), Way(Only(kDrill, kLathe), "CURSOR_ZOOM"),
+                           Way(From(7))};
 constexpr Look kLooks[] = {{.polygons = Range(3, 6), .shift = -2}};
 constexpr ExitMarker kMarkers[] = {
     {7, "S04_SC8_EXIT_WORKSHOP", "left", kToStockRoom},

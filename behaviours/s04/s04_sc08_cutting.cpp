@@ -16,7 +16,7 @@ constexpr Exit kExits[] = {
     {.polygons = Only(kToCloseUp), .cursor = "CURSOR_ZOOM", .movementSound = true},
     {.polygons = From(7), .movementSound = true},
 };
-constexpr Look kLooks[] = {{.polygons = Range(2, 6), .textKey = "InfoStr1", .timeKey = "InfoTime1"}};
+constexpr Look kLooks[] = {Sight(Range(2, 6), "InfoStr1", "InfoTime1")};
 constexpr ExitMarker kMarkers[] = {{15, "S04_SC8_ZOOM_CUTTING", "zoom", kToCloseUp}};
 constexpr Background kCorner{
     .sound = {.ambience = s04::kIndoorAmbience, .music = {.track = "MysteryPeace1"}, .fadesAmbience = true},

@@ -8,7 +8,7 @@ namespace qv::s04_sc09_bg {
 namespace {
 
 constexpr int kWayOut = 0;
-constexpr Exit kExits[] = {s04::Way(Only(kWayOut), "CURSOR_LEFT"), s04::Way(From(8))};
+constexpr Exit kExits[] = {Way(Only(kWayOut), "CURSOR_LEFT"), Way(From(8))};
 constexpr Look kLooks[] = {{.polygons = Range(1, 7), .shift = -1, .timeKey = "InfoTime1"}};
 constexpr ExitMarker kMarkers[] = {{5, "S04_SC9_EXIT_KITCHEN", "left", kWayOut}};
 constexpr Hint kHints[] = {

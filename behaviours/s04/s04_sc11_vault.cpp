@@ -56,7 +56,7 @@ void Talk(LevelObject& pObj) {
   pObj.state = kTalking;
   pObj.Audio().ClearMusic(10);
   pObj.Audio().PlayTrack("ThreateningConversation", {2, 0.2, 1, true});
-  pObj.Panels().OpenDialog(pObj, pObj.data.String("ShowDialogId1"), CloseButton::kHidden);
+  Converse(pObj, "ShowDialogId1");
 }
 
 void OnUpdate(LevelObject& pObj) {

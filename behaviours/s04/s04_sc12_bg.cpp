@@ -11,11 +11,11 @@ namespace {
 enum Polygon { kRoad, kToLawn, kToNeighbour };
 
 constexpr Exit kExits[] = {
-    s04::Way(Only(kRoad), "CURSOR_FORWARD"),
-    s04::Way(Only(kToLawn), "CURSOR_LEFT"),
-    s04::Way(Only(kToNeighbour) | From(7)),
+    Way(Only(kRoad), "CURSOR_FORWARD"),
+    Way(Only(kToLawn), "CURSOR_LEFT"),
+    Way(Only(kToNeighbour) | From(7)),
 };
-constexpr Look kLooks[] = {{.polygons = Range(3, 6), .textKey = "InfoStr1", .timeKey = "InfoTime1"}};
+constexpr Look kLooks[] = {Sight(Range(3, 6), "InfoStr1", "InfoTime1")};
 constexpr ExitMarker kMarkers[] = {
     {0, "S04_SC12_ENTER_LAWN", "left", kToLawn},
     {13, "S04_SC12_ENTER_NEIGHBOUR_HOUSE", "forward", kToNeighbour},

@@ -23,11 +23,6 @@ inline constexpr LevelSound kMagicRoomSound{.ambience = kIndoorAmbience, .music 
 inline constexpr Exit kWayBack{.polygons = Only(0), .cursor = "CURSOR_BACK", .movementSound = true};
 inline constexpr Exit kOnlyWayBack[] = {kWayBack};
 
-// Further exits that have neither a marker nor a cursor, and sparkle like any other spot.
-constexpr Exit UnmarkedExits(PolygonSet pPolygons) {
-  return {.polygons = pPolygons, .index = Exit::kPolygonPlusOne, .movementSound = true};
-}
-
 // From the gallery on, a held object is let go anywhere. Off the way back it is refused first.
 inline constexpr HeldRule kHeldInInnerRoom{.released = kAllPolygons, .refused = From(1), .taken = From(1)};
 

@@ -38,8 +38,7 @@ inline void Disappear(LevelObject& pObj, int pState) {
 // A door's answer to a held object that it has no use for. Never taken.
 inline bool TurnAwayAtDoor(LevelObject& pDoor, bool pIsOpen) {
   if (!pIsOpen) return Refuse(pDoor);
-  ReleaseHeld(pDoor);
-  return false;
+  return SendBack(pDoor);
 }
 
 }  // namespace qv::s05

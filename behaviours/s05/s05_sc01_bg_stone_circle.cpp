@@ -7,7 +7,7 @@
 namespace qv::s05_sc01_bg_stone_circle {
 namespace {
 
-constexpr Exit kExits[] = {s05::kWayBack, s05::UnmarkedExits(From(1))};
+constexpr Exit kExits[] = {s05::kWayBack, Way(From(1))};
 constexpr ExitMarker kMarkers[] = {{0, "S05_SC1_EXIT_ZOOM", "back", 0}};
 constexpr Background kStoneCircle{
     .sound = {.ambience = s05::kOutdoorAmbience, .music = {.track = "Suspense1"}},

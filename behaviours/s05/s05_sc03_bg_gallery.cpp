@@ -7,7 +7,7 @@
 namespace qv::s05_sc03_bg_gallery {
 namespace {
 
-constexpr Exit kExits[] = {s05::kWayBack, s05::UnmarkedExits(From(3))};
+constexpr Exit kExits[] = {s05::kWayBack, Way(From(3))};
 constexpr Look kLooks[] = {{.polygons = Only(1, 2), .textId = Look::TextId::kUnderNumberedKey}};
 constexpr ExitMarker kMarkers[] = {{2, "S05_SC3_EXIT_GALLERY", "back", 0}};
 constexpr Background kGallery{

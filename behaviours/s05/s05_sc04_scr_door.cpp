@@ -43,8 +43,7 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int, int, 
   if (pObj.state == kClamped) {
     cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1");
   } else if (pObj.state == kFallen) {
-    door::WalkThrough(pObj);
-    PlayOwnSample(pObj, "MovementSound", "QvSFX_s0_sc1_FootstepsGround");
+    door::GoThrough(pObj, "QvSFX_s0_sc1_FootstepsGround");
   } else {
     return false;
   }

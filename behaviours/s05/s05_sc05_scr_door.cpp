@@ -36,8 +36,7 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyN
   if (pObj.state == kClosed) {
     Open(pObj, pPolyNum);
   } else if (pObj.state == kOpen) {
-    door::WalkThrough(pObj);
-    PlayOwnSample(pObj, "MovementSound", "QvSFX_s0_sc1_FootstepsGround");
+    door::GoThrough(pObj, "QvSFX_s0_sc1_FootstepsGround");
   } else {
     return false;
   }

@@ -22,11 +22,4 @@ inline void UpdateIntro(LevelObject& pObj, std::string_view pTextId) {
   level_intro::Open(pObj, pTextId, pObj.data.String("InfoShownFlag"));
 }
 
-// RefuseAndRelease with a text of the object's own, and without the sound.
-inline bool ExplainAndRelease(LevelObject& pObj, const Key& pTextKey, const Key& pTimeKey) {
-  cm::GetShowInfo(pObj, pTextKey, pTimeKey);
-  ReleaseHeld(pObj);
-  return true;
-}
-
 }  // namespace qv::s06

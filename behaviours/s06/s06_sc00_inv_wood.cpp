@@ -2,7 +2,6 @@
 
 #include "behaviours/common/common.h"
 #include "behaviours/families/carried_item.h"
-#include "behaviours/s06/monastery.h"
 
 namespace qv::s06_sc00_inv_wood {
 namespace {
@@ -15,7 +14,7 @@ void OnInit(LevelObject& pObj) {
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, int pPolyNum, int pX, int pY) {
   if (pName.empty() || pName != pObj.data.String("KeyObject2"))
     return cm::KeyOnClick(pObj, pName, pActorObj, pPolyNum, pX, pY);
-  return s06::ExplainAndRelease(pObj, "InfoStr1", "InfoTime1");
+  return ExplainAndRelease(pObj, "InfoStr1", "InfoTime1");
 }
 
 }  // namespace

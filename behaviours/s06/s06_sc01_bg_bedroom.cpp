@@ -15,7 +15,7 @@ constexpr Exit kExits[] = {
     {.polygons = Only(kWayDown), .index = 1, .cursor = "CURSOR_DOWN", .sample = kFootstepsFloor},
     {.polygons = Only(kWayToDojo), .index = 2, .cursor = "CURSOR_FORWARD", .sample = kFootstepsFloor},
 };
-constexpr Look kLooks[] = {{.polygons = From(2), .textKey = "InfoStr1", .timeKey = "InfoTime1"}};
+constexpr Look kLooks[] = {Sight(From(2), "InfoStr1", "InfoTime1")};
 // Saves hold these ids, although they bear the entrance's number.
 constexpr ExitMarker kMarkers[] = {{0, "S06_SC0_EXIT_ROOM", "down", kWayDown},
                                    {2, "S06_SC0_ENTER_DOJO", "forward", kWayToDojo}};

@@ -3,7 +3,6 @@
 #include "behaviours/common/common.h"
 #include "behaviours/families/carried_item.h"
 #include "behaviours/families/stack.h"
-#include "behaviours/s06/monastery.h"
 
 namespace qv::s06_sc01_inv_cotton {
 namespace {
@@ -24,10 +23,10 @@ void OnUse(LevelObject& pObj, LevelObject*) {
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, int pPolyNum, int pX, int pY) {
   if (pName.empty()) return cm::KeyOnClick(pObj, pName, pActorObj, pPolyNum, pX, pY);
   if (pName == pObj.data.String("KeyObject1")) {
-    return s06::ExplainAndRelease(pObj, cm::GetGlobalBoolIndirect(pObj, "ActivatorFlag1") ? "InfoStr3" : "InfoStr1",
-                                  "InfoTime1");
+    return ExplainAndRelease(pObj, cm::GetGlobalBoolIndirect(pObj, "ActivatorFlag1") ? "InfoStr3" : "InfoStr1",
+                             "InfoTime1");
   }
-  if (pName == pObj.data.String("KeyObject2")) return s06::ExplainAndRelease(pObj, "InfoStr2", "InfoTime2");
+  if (pName == pObj.data.String("KeyObject2")) return ExplainAndRelease(pObj, "InfoStr2", "InfoTime2");
   return Refuse(pObj);
 }
 

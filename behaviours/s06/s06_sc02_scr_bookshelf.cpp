@@ -52,10 +52,7 @@ void OnUpdate(LevelObject& pObj) {
 }
 
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyNum, int, int) {
-  if (!pName.empty()) {
-    ReleaseHeld(pObj);
-    return false;
-  }
+  if (!pName.empty()) return SendBack(pObj);
   if (pPolyNum != kWayDown) return false;
   door::WalkThrough(pObj);
   PlayOwnSample(pObj, "MovementSound", kFootstepsFloor);

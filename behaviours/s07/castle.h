@@ -11,11 +11,6 @@ namespace qv::s07 {
 
 inline constexpr LevelSound kCastleSound{.ambience = "Ambient_TheDarkCastleHallFX"};
 
-// Opens the conversation that the object names under the key. It cannot be left before its end.
-inline void Talk(LevelObject& pObj, const Key& pDialogKey) {
-  pObj.Panels().OpenDialog(pObj, pObj.data.String(pDialogKey), CloseButton::kHidden);
-}
-
 // The antagonist is three objects: seated, standing and fallen. Each hands over to the next through a flag, and every
 // entry starts them over. Their opacities stay as they are; the draw modes decide which of them is seen.
 inline void ResetFigure(LevelObject& pObj, DrawMode pMode) {

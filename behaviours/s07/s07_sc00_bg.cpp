@@ -19,7 +19,7 @@ constexpr Background kHall{
 
 void OnInit(LevelObject& pObj) {
   std::ignore = SpawnHere(pObj);  // a stage begins with an empty bar
-  s07::Talk(pObj, "ShowDialogId1");
+  Converse(pObj, "ShowDialogId1");
   stage_counter::Start(pObj);
 }
 

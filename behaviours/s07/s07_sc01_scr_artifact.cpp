@@ -2,7 +2,6 @@
 
 #include "behaviours/common/common.h"
 #include "behaviours/families/effect_object.h"
-#include "behaviours/s07/castle.h"
 
 namespace qv::s07_sc01_scr_artifact {
 namespace {
@@ -19,7 +18,7 @@ void OnInit(LevelObject& pObj) {
 
 void Touch(LevelObject& pObj) {
   if (pObj.data.Bool("OnceTalked")) return cm::GetShowInfo(pObj, "InfoStr1", "InfoTime1");
-  s07::Talk(pObj, "ShowDialogId1");
+  Converse(pObj, "ShowDialogId1");
   pObj.data.Set("OnceTalked", true);
 }
 

@@ -31,7 +31,7 @@ void Confront(LevelObject& pObj) {
   cm::SetGlobalValIndirect(pObj, "ActivatorFlag1", false);
   pObj.Stage().SetMenuButtonVisible(false);
   pObj.Bar().Hide();
-  s07::Talk(pObj, "ShowDialogId1");
+  Converse(pObj, "ShowDialogId1");
 }
 
 void Rise(LevelObject& pObj, std::string_view pSampleId) {
@@ -72,10 +72,10 @@ void Address(LevelObject& pObj) {
   if (!HasFought(pObj) && !pObj.data.Bool("OnceTalked1")) {
     pObj.Audio().ClearMusic(kMusicFade);
     pObj.Audio().PlayTrack("ThreateningConversation", {.delay = 10, .fadeIn = 0.2, .fadeOut = 0.2, .loop = true});
-    s07::Talk(pObj, "ShowDialogId2");
+    Converse(pObj, "ShowDialogId2");
     pObj.data.Set("OnceTalked1", true);
   } else if (HasFought(pObj) && !pObj.data.Bool("OnceTalked2")) {
-    s07::Talk(pObj, "ShowDialogId5");
+    Converse(pObj, "ShowDialogId5");
     pObj.data.Set("OnceTalked2", true);
   } else {
     PlaySample(pObj, "QvSFX_gen_CloseLook");

@@ -43,7 +43,7 @@ void Fall(LevelObject& pObj) {
 }
 
 void Triumph(LevelObject& pObj) {
-  s07::Talk(pObj, "ShowDialogId4");
+  Converse(pObj, "ShowDialogId4");
   cm::NextCellMultiTimed(pObj);
   pObj.state = kTriumphing;
 }
@@ -65,7 +65,7 @@ void KeepFalling(LevelObject& pObj) {
     pObj.data.Set("FinalKudos", true);
     PlaySample(pObj, "QvSFX_gen_GoodJob");
   } else if (!IsFading(pObj) && pObj.tickCounter > kLastWordsTime) {
-    s07::Talk(pObj, "ShowDialogId3");
+    Converse(pObj, "ShowDialogId3");
     pObj.state = kLastWords;
   }
 }

@@ -172,7 +172,8 @@ TEST(Sanctum, EndsTheStageOnlyAfterTheConversationHasOpened) {
 TEST(Sanctum, AwardsNothingOnceTheTimeIsUp) {
   Scene scene = Scene::Walkthrough(1, "# Reading the book brings");
   scene.Wait(15000);
-  scene.PlayTo("expect cutscene");
+  scene.PlayTo("wait until stage 1 complete");
+  scene.Play("wait until stage 1 complete");
   EXPECT_THAT(scene.Awards(), IsEmpty());
   EXPECT_THAT(scene.Events(), Contains("check NoBrainer"));
 }

@@ -139,7 +139,8 @@ TEST(Vault, LeavesOnlyItsRuneToClickAndHumsAgainAfterALoad) {
 TEST(Vault, AwardsSpeedOnlyWhileTheStageCounterRuns) {
   Scene scene = Scene::Walkthrough(4, "Touching the rune");
   scene.Play("wait until flag StageCounter -1 within 15000");
-  scene.PlayTo("expect achievement");
+  scene.PlayTo("wait until stage 4 complete");
+  scene.Play("wait until stage 4 complete");
   EXPECT_THAT(scene.Awards(), ElementsAre("QV_ACHIEVEMENT_15"));
 }
 
