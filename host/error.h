@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include <fmt/format.h>
@@ -10,7 +11,8 @@ namespace qv::host {
 // Input that cannot be used, or an action that the player does not have. Its text is one line for the user.
 class Error : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  // The text may quote damaged input, so control characters are spelled out.
+  explicit Error(std::string_view pText);
 };
 
 template <class... Arguments>

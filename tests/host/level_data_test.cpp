@@ -37,6 +37,7 @@ TEST(LevelData, HasShortWaysToSayRepetitiveThings) {
 TEST(LevelData, ThatIsFaultyIsRefusedWithItsLine) {
   constexpr std::pair<std::string_view, std::string_view> kCases[] = {
       {"slots = = 3", "rror while parsing"},
+      {"slots = f\n", "saw 'f\\x0a'"},
       {"slot = 3", "unknown key \"slot\""},
       {"slots = 'many'", "expected an integer"},
       {"object = 3", "expected a list"},

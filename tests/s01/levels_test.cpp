@@ -1,10 +1,7 @@
 #include "tests/support/scene.h"
-#include "tests/support/stage_tests.h"
 
 namespace qv {
 namespace {
-
-QV_STAGE_TESTS(1);
 
 bool HasFadedAmbience(const Scene& pScene) {
   return testing::Value(pScene.Events(), Contains(StartsWith("fade out ambience")));

@@ -8,6 +8,7 @@
 #include <functional>
 #include <iostream>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include <unistd.h>
@@ -100,7 +101,7 @@ class RandomGame {
     file_ << "# " << replay_ << '\n';
   }
 
-  // Gives the number of random actions. Throws an Error that holds the script.
+  // Gives the number of random actions. Throws an error that holds the script.
   int Play(int pMostActions) {
     int actions = 0;
     try {
@@ -114,8 +115,8 @@ class RandomGame {
         CheckInvariants(console_);
       }
     } catch (const host::Error& error) {
-      host::Fail("after {} lines of the walkthrough:\n{}{}\nreplay it with: {}", followed_, commands_, error.what(),
-                 replay_);
+      throw std::runtime_error(fmt::format("after {} lines of the walkthrough:\n{}{}\nreplay it with: {}", followed_,
+                                           commands_, error.what(), replay_));
     }
     return std::max(1, actions);
   }
@@ -191,7 +192,7 @@ void TestRandomPlay(int pStage) {
     for (int left = NumberFromEnvironment("QV_RANDOM_ACTIONS", 8000); left > 0;) {
       left -= RandomGame(pStage, walkthrough, random, file).Play(kActionsPerGame);
     }
-  } catch (const host::Error& error) {
+  } catch (const std::runtime_error& error) {
     FAIL() << error.what();
   }
   std::filesystem::remove(file);

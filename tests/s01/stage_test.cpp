@@ -1,0 +1,3 @@
+#include "tests/support/stage_tests.h"
+
+QV_STAGE_TESTS(1);
