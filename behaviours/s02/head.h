@@ -18,7 +18,8 @@ void TurnToPlayer(LevelObject& pObj);
 void FallSilent(LevelObject& pObj);
 
 void OnLoad(LevelObject& pObj);
-// After a verdict or a wrong door, the questioning starts over.
+// After a verdict or a wrong door, the questioning starts over at the next entry into the hall, a load included; the
+// verdict's door number stands until the judge gives a new one.
 void OnLevelLoad(LevelObject& pObj);
 // True once, when the head has come to face the player.
 bool HasTurnedToPlayer(LevelObject& pObj);

@@ -45,6 +45,7 @@ void Show(LevelObject& pObj, Beam pBeam) {
 
 bool HasLight(const LevelObject& pObj) { return cm::GetGlobalBoolIndirect(pObj, "ActivatorFlag01"); }
 
+// Every entry works the beam out anew, whatever the state: a solved room, loaded again, shows it and lights the panel.
 void OnLevelLoad(LevelObject& pObj) {
   if (HasLight(pObj)) {
     Show(pObj, Trace(pObj));

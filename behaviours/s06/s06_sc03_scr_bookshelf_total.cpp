@@ -16,6 +16,8 @@ struct OpeningSample {
   bool aDue = false;
 };
 
+// Also after a load that comes while it closes on the solution: it opens again, the rows, already told to close, take
+// no tokens, and the solution is found once more.
 void OnLevelLoad(LevelObject& pObj) {
   pObj.state = kOpening;
   cm::SetGlobalValIndirect(pObj, "SetFlag2", 0);
