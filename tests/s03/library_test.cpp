@@ -201,15 +201,20 @@ TEST(Ghost, HoldsEachTalkOnceAndThenRepeatsTheLast) {
   scene.Play("click Sc4_scr_black_heart\nwait\nexpect effect Sc4_scr_black_heart and polygon Sc4_scr_black_heart 0");
 }
 
+// Either way the front desk's effects are lost, and its objects are told of the level anew.
+void ComeBackToTheFrontDesk(Scene& pScene, bool pByLoad) {
+  if (pByLoad) {
+    pScene.Reload();
+  } else {
+    pScene.Play("click Sc4_Scr_BG_Front_Desk 1\nclick Sc5_Scr_BG_Shelves 0");
+  }
+}
+
 TEST(Ghost, ShowsItselfAfterALeaveOrALoadInTheTickOfItsArrival) {
   for (const bool load : {false, true}) {
     Scene scene = Scene::Walkthrough(3, "The light has called the ghost");
     scene.Play("click Sc6_Scr_BG_End_Room 0\nclick Sc5_Scr_BG_Shelves 0\nwait 1\nexpect state Sc4_scr_ghost 1");
-    if (load) {
-      scene.Reload();
-    } else {
-      scene.Play("click Sc4_Scr_BG_Front_Desk 1\nclick Sc5_Scr_BG_Shelves 0");
-    }
+    ComeBackToTheFrontDesk(scene, load);
     scene.Play("wait 1\nexpect effect Sc4_scr_ghost s03_sc5_ghost_effect and polygon Sc4_scr_ghost 0");
   }
 }
@@ -218,11 +223,7 @@ TEST(BlackHeart, GlowsAfterALeaveOrALoadDuringItsFadeIn) {
   for (const bool load : {false, true}) {
     Scene scene = Scene::Walkthrough(3, "With the small room shut");
     scene.Play("click Sc4_scr_small_room_door 2\nwait until state Sc4_scr_black_heart 1");
-    if (load) {
-      scene.Reload();
-    } else {
-      scene.Play("click Sc4_Scr_BG_Front_Desk 1\nclick Sc5_Scr_BG_Shelves 0");
-    }
+    ComeBackToTheFrontDesk(scene, load);
     scene.Play("wait\nexpect polygon Sc4_scr_black_heart 0 and effect Sc4_scr_black_heart s03_heart_glow");
   }
 }
