@@ -124,9 +124,14 @@ void Greet(LevelObject& pObj) {
   }
 }
 
+// What is offered while he still looks down is answered when he has, as a bare click is.
 void Consider(LevelObject& pObj, Offer pOffer) {
   pObj.data.Set("KeyObjectUsed", pOffer);
-  LookUp(pObj);
+  if (pObj.data.Bool("LookDown")) {
+    pObj.data.Set("Clicked", true);
+  } else {
+    LookUp(pObj);
+  }
 }
 
 void Decline(LevelObject& pObj, const Key& pTextKey) {

@@ -29,7 +29,7 @@ void OnInit(LevelObject& pObj) {
 void OnLevelLoad(LevelObject& pObj) {
   if (pObj.state == kHidden && s03::library::IsGhostLaidToRest(pObj)) {
     Appear(pObj);
-  } else if (pObj.state == kWaiting) {
+  } else if (pObj.state == kAppearing || pObj.state == kWaiting) {  // a level change lost the glow
     StartParticleSystem(pObj);
   }
 }

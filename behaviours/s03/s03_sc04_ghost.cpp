@@ -34,11 +34,13 @@ void LeaveUnseen(LevelObject& pObj) {
   cm::SetGlobalValIndirect(pObj, "GhostVanished", true);
 }
 
+// A level change or a load has lost its effect. It shows itself again, also when the player left in the very tick of
+// its arrival.
 void OnLevelLoad(LevelObject& pObj) {
-  if (!IsPresent(pObj)) return;
-  if (s03::library::IsDarkAndShut(pObj)) {
+  if (IsPresent(pObj) && s03::library::IsDarkAndShut(pObj)) {
     LeaveUnseen(pObj);
-  } else if (pObj.data.Bool("ShowGhost") && !pObj.Effect().IsRunning()) {
+  } else if ((pObj.state == kArriving || IsPresent(pObj)) && pObj.data.Bool("ShowGhost") &&
+             !pObj.Effect().IsRunning()) {
     Shimmer(pObj);
   }
 }

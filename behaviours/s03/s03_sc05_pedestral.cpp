@@ -13,12 +13,15 @@ struct Show {
   bool aRiseSeen = false;
 };
 
-// It rose while the player was away.
+// It rose while the player was away. It stands in full view, as its fade-in would have left it, and a rise seen
+// before a load is not cheered for again.
 void OnLevelLoad(LevelObject& pObj) {
   if (pObj.state > kAppearing || !s03::library::IsGhostLaidToRest(pObj)) return;
   pObj.state = kRising;
   pObj.drawMode = DrawMode::kSeparateImages;
   pObj.cell = pObj.data.Int("LastCell");
+  pObj.opacity.Set(255);
+  Working<Show>(pObj).aRiseSeen = false;
   cm::SetGlobalValIndirect(pObj, "PedestralOpen", true);
 }
 

@@ -35,6 +35,7 @@ constexpr Background kApproach{
 };
 
 void OnInit(LevelObject& pObj) {
+  pObj.state = 0;
   level_intro::Reset(pObj);
   background::OnInit(pObj, kApproach);
 }

@@ -112,6 +112,17 @@ TEST(Backgrounds, OfTheFrontDeskOffersNoWayOutOnceAllRoomsHaveBurned) {
   EXPECT_EQ(AnswerToHeldObject(scene, kDesk, 0), 'R');
 }
 
+TEST(Backgrounds, OfTheApproachStartsInItsFirstState) {
+  Scene scene(R"(
+    [[object]]
+    name = "approach"
+    behaviour = "s03_sc08_bg"
+    polygons = 6
+    state = 3
+    data = { LevelInfo = "INTRO" })");
+  EXPECT_EQ(scene.Object("approach").state, 0);
+}
+
 TEST(Backgrounds, OfThePathPlaysItsFirstTrackEarly) {
   Scene scene = Scene::Walkthrough(3, "");
   scene.Wait(1500);

@@ -97,6 +97,23 @@ TEST(Man, AnswersAClickThatCameWhileHeLookedDown) {
   EXPECT_EQ(Listen(scene), "VAULT");
 }
 
+TEST(Man, AnswersAPetalOfferedWhileHeStillLookedDown) {
+  Scene scene = Scene::Walkthrough(3, "");
+  scene.Give("Sc2_inv_petal");
+  scene.Flags().Set("DialogProgressionLevel", 1);
+  scene.Flags().Set("HandleBroken", true);
+  scene.Play(R"(
+    click Sc0_scr_vault_spot
+    wait until panel Dialog S03_MAN_VAULT
+    end
+    wait 1
+    click Sc0_Scr_BG_Twisting_Path 0
+    click Sc1_Scr_BG_Clearance 0)");
+  scene.Use("Sc2_inv_petal", kPath, 1);
+  EXPECT_EQ(Listen(scene), "3");
+  scene.Play("expect bar Sc0_inv_knife and not bar Sc2_inv_petal and flag DialogProgressionLevel 2");
+}
+
 TEST(Man, KeepsHisKnifeUntilThereIsRoomForIt) {
   Scene scene = Scene::Walkthrough(3, "use Sc2_inv_petal on");
   scene.Use("Sc2_inv_petal", kPath, 1);
@@ -324,6 +341,17 @@ TEST(Lever, StaysLockedUntilTheHandleKeyIsComplete) {
       wait
       expect info QV_S03_SMALL_PULLEY2 and held and not flag PulleyUnlocked)");
   }
+}
+
+TEST(SmallPulley, AndTheLeversLockEachAnswerAClickOnce) {
+  Scene scene = Scene::Walkthrough(3, "A lever has come out");
+  scene.Give("Sc1_inv_stick");
+  scene.ClearEvents();
+  EXPECT_TRUE(scene.Click("Sc3_scr_lever", 1));
+  EXPECT_TRUE(scene.Click("Sc3_scr_small_pulley"));
+  EXPECT_FALSE(scene.Use("Sc1_inv_stick", "Sc3_scr_small_pulley"));
+  EXPECT_THAT(scene.Infos(), ElementsAre("QV_S03_LEVER2", "QV_S03_SMALL_PULLEY1", StartsWith("QV_GEN_INFO_WONT_WORK")));
+  EXPECT_THAT(scene.Samples(), Contains("QvSFX_gen_DoesNotWork").Times(1));
 }
 
 TEST(LibraryDoor, AndItsLeverAreQuickerOnATablet) {

@@ -173,6 +173,11 @@ TEST(Journal, ShowsItsFactsInTheOrderOfTheirFinding) {
   }
 }
 
+TEST(Journal, CannotBeTakenInTheDark) {
+  Scene scene = Scene::Walkthrough(3, "The library is dark");
+  scene.Play("click Sc4_scr_facts_journal\nwait\nexpect info QV_S03_TOO_DARK and not bar Sc4_inv_facts_journal");
+}
+
 TEST(Journal, CannotBeTakenOnceTheStoryIsSolved) {
   Scene scene = Scene::Walkthrough(3, "The journal takes in");
   scene.Flags().Set("SmallRoomPuzzleSolved", true);
@@ -196,6 +201,33 @@ TEST(Ghost, HoldsEachTalkOnceAndThenRepeatsTheLast) {
   scene.Play("click Sc4_scr_black_heart\nwait\nexpect effect Sc4_scr_black_heart and polygon Sc4_scr_black_heart 0");
 }
 
+// Either way the front desk's effects are lost, and its objects are told of the level anew.
+void ComeBackToTheFrontDesk(Scene& pScene, bool pByLoad) {
+  if (pByLoad) {
+    pScene.Reload();
+  } else {
+    pScene.Play("click Sc4_Scr_BG_Front_Desk 1\nclick Sc5_Scr_BG_Shelves 0");
+  }
+}
+
+TEST(Ghost, ShowsItselfAfterALeaveOrALoadInTheTickOfItsArrival) {
+  for (const bool load : {false, true}) {
+    Scene scene = Scene::Walkthrough(3, "The light has called the ghost");
+    scene.Play("click Sc6_Scr_BG_End_Room 0\nclick Sc5_Scr_BG_Shelves 0\nwait 1\nexpect state Sc4_scr_ghost 1");
+    ComeBackToTheFrontDesk(scene, load);
+    scene.Play("wait 1\nexpect effect Sc4_scr_ghost s03_sc5_ghost_effect and polygon Sc4_scr_ghost 0");
+  }
+}
+
+TEST(BlackHeart, GlowsAfterALeaveOrALoadDuringItsFadeIn) {
+  for (const bool load : {false, true}) {
+    Scene scene = Scene::Walkthrough(3, "With the small room shut");
+    scene.Play("click Sc4_scr_small_room_door 2\nwait until state Sc4_scr_black_heart 1");
+    ComeBackToTheFrontDesk(scene, load);
+    scene.Play("wait\nexpect polygon Sc4_scr_black_heart 0 and effect Sc4_scr_black_heart s03_heart_glow");
+  }
+}
+
 TEST(Ghost, LeavesUnseenAndThePedestalRisesInViewWhenTheShelvesGoDarkLast) {
   Scene scene = Scene::Walkthrough(3, "In the end room the racks");
   scene.Play(R"(
@@ -217,12 +249,31 @@ TEST(Ghost, LeavesUnseenAndThePedestalRisesInViewWhenTheShelvesGoDarkLast) {
     expect polygon Sc4_scr_black_heart 0 and polygon Sc4_scr_small_room_door 0)");
 }
 
-TEST(Pedestal, StandsReadyWhenThePlayerComesLater) {
+TEST(Pedestal, StandsReadyInViewWhenThePlayerComesLater) {
   Scene scene = Scene::Walkthrough(3, "A pedestal has risen");
   scene.PlayTo("Its four buttons");
   EXPECT_EQ(scene.LastInfo(), "QV_S03_PEDESTAL1");
   EXPECT_THAT(scene.Samples(), Not(Contains("QvSFX_gen_GoodJob")));
   scene.Play("expect cell Sc5_scr_pedestral 5 and flag PedestalLockSum 10000");
+  EXPECT_EQ(scene.Object("Sc5_scr_pedestral").opacity.Value(), 255) << "the engine draws it as it stands";
+}
+
+TEST(Pedestal, IsNotCheeredForAgainAfterTheLoadOfAnEarlierGame) {
+  Scene scene = Scene::Walkthrough(3, "In the end room the racks");
+  const std::string earlier = scene.Console().Save();
+  scene.Play("click Sc4_scr_small_room_door 2\nwait\nuse Sc7_inv_sand_pouch on Sc4_scr_torch1 1");
+  scene.GoTo(7);
+  scene.Use(kPouch, "Sc6_scr_torch3", 1);
+  scene.GoTo(6);
+  scene.Use(kPouch, "Sc5_scr_torch2", 1);
+  scene.Play("wait\nexpect sample QvSFX_gen_GoodJob and state Sc5_scr_pedestral 3");
+
+  scene.Console().Load(earlier);
+  scene.PlayTo("A pedestal has risen");
+  scene.ClearEvents();
+  scene.PlayTo("Its four buttons");
+  EXPECT_EQ(scene.LastInfo(), "QV_S03_PEDESTAL1");
+  EXPECT_THAT(scene.Samples(), Not(Contains("QvSFX_gen_GoodJob")));
 }
 
 TEST(TimedButton, SticksOnItsSolutionForASlowCasualPlayer) {
