@@ -101,28 +101,32 @@ void TouchLock(LevelObject& pObj) {
 // same.
 void Move(LevelObject& pObj, int pPolyNum) {
   if (pObj.state == kFirstPush || pObj.state == kSecondPush) return;
+  const bool isPush = pPolyNum != kTrapdoor;
+  if (pPolyNum == kHalfMovedCrate) {
+    pObj.Hints().Add({"QV_S00_SC1_HINT1", 0, {kCrate, kLid}});
+    pObj.Hints().Retire("QV_SOO_SC0_HINT01");
+  }
   if (IsAt(pObj, kAwaitPush)) GoTo(pObj, kAwaitLidClick);
+  if (isPush) cm::AddGlobalIntIndirect(pObj, "TopCrateMoved", 1);
   ++pObj.state;
   pObj.polygons.Disable(pPolyNum);
-  FadeToNextCell(pObj);
 
-  if (pPolyNum == kTrapdoor) {
-    pObj.polygons.Enable(kWayDown);
-    pObj.Hints().Retire("QV_S00_SC1_HINT03");
-    PlaySample(pObj, "QvSFX_s0_sc0_Trapdoor_Opens");
-    AddExitMarker(pObj, {3, "S00_SC1_EXIT_03", "down", kTrapdoor});
-    return;
-  }
   if (pPolyNum == kTopCrate) {
     pObj.polygons.Enable(kHalfMovedCrate);
     pObj.Hints().Add({"QV_SOO_SC0_HINT01", 0, {kCrate, kHalfMovedCrate}});
     pObj.Hints().Retire("QV_S00_SC0_HINT00");
-  } else {
-    pObj.Hints().Add({"QV_S00_SC1_HINT1", 0, {kCrate, kLid}});
-    pObj.Hints().Retire("QV_SOO_SC0_HINT01");
+  } else if (pPolyNum == kTrapdoor) {
+    pObj.polygons.Enable(kWayDown);
+    pObj.Hints().Retire("QV_S00_SC1_HINT03");
   }
-  cm::AddGlobalIntIndirect(pObj, "TopCrateMoved", 1);
-  PlaySample(pObj, "QvSFX_s0_sc1_CrateMove");
+  FadeToNextCell(pObj);
+
+  if (isPush) {
+    PlaySample(pObj, "QvSFX_s0_sc1_CrateMove");
+  } else {
+    PlaySample(pObj, "QvSFX_s0_sc0_Trapdoor_Opens");
+    AddExitMarker(pObj, {3, "S00_SC1_EXIT_03", "down", kTrapdoor});
+  }
 }
 
 void ClimbDown(LevelObject& pObj) {

@@ -67,6 +67,42 @@ TEST(Crate, SwallowsASecondPushDuringTheFirst) {
   EXPECT_THAT(scene.Hints(), ElementsAre("QV_SOO_SC0_HINT01"));
 }
 
+// Notes how the crate stands at each hint, sample and exit marker of a move.
+void WatchCrate(Scene& pScene, Scene::Strings& pSeen) {
+  const LevelObject& crate = pScene.Object(kCrate);
+  pScene.Watch([&pScene, &pSeen, &crate](const host::Event& pEvent) {
+    using enum host::EventKind;
+    if (pEvent.kind != kHint && pEvent.kind != kHintRetired && pEvent.kind != kSample && pEvent.kind != kExit) return;
+    pSeen.push_back(fmt::format("{}: state {}, pushes {}, help {}{}", pEvent.subject, crate.state,
+                                pScene.Flags().Int("TopCrateMoved"), crate.data.Int("aHelpShown"),
+                                crate.opacity.IsRunning() ? ", fading" : ""));
+  });
+}
+
+TEST(Crate, TakesTheStepsOfAMoveInTurn) {
+  Scene scene = Scene::Walkthrough(0, "Two pushes");
+  Scene::Strings seen;
+  WatchCrate(scene, seen);
+  scene.Click(kCrate, 1);
+  EXPECT_THAT(seen, ElementsAre("QV_SOO_SC0_HINT01: state 1, pushes 1, help 2",  //
+                                "QV_S00_SC0_HINT00: state 1, pushes 1, help 2",
+                                "QvSFX_s0_sc1_CrateMove: state 1, pushes 1, help 2, fading"));
+  scene.Wait();
+  seen.clear();
+  scene.Click(kCrate, 2);
+  EXPECT_THAT(seen, ElementsAre("QV_S00_SC1_HINT1: state 2, pushes 1, help 2",  //
+                                "QV_SOO_SC0_HINT01: state 2, pushes 1, help 2",
+                                "QvSFX_s0_sc1_CrateMove: state 3, pushes 2, help 2, fading"));
+
+  Scene later = Scene::Walkthrough(0, "click Sc1_scr_immov_crate 4");
+  Scene::Strings opening;
+  WatchCrate(later, opening);
+  later.Click(kCrate, 4);
+  EXPECT_THAT(opening, ElementsAre("QV_S00_SC1_HINT03: state 9, pushes 2, help 5",
+                                   "QvSFX_s0_sc0_Trapdoor_Opens: state 9, pushes 2, help 5, fading",
+                                   "S00_SC1_EXIT_03: state 9, pushes 2, help 5, fading"));
+}
+
 TEST(Crate, AnswersTheCrowbarAndOtherObjectsByPlace) {
   Scene scene = Scene::Walkthrough(0, "Two pushes");
   scene.Give("Sc1_inv_CrowBar");
