@@ -33,6 +33,23 @@ TEST(Tutorial, ShowsTheCratesBalloonUnaskedAfterAWhile) {
   EXPECT_EQ(scene.Balloon(), "QV_S00_SC1_HELP2");
 }
 
+TEST(Tutorial, KeepsTheViewZoomOffInTheEntryRoomAlone) {
+  for (const auto& [mark, step] :
+       {std::pair{"expect exit S00_SC1_EXIT_01", 4}, std::pair{"wait until achievement QV_ACHIEVEMENT_12", 5}}) {
+    SCOPED_TRACE(mark);
+    Scene scene = Scene::Walkthrough(0, mark);
+    ASSERT_EQ(scene.Object(kRoom).data.Int("aHelpShown"), step);
+    EXPECT_FALSE(scene.Stage().Zoom().enabled);
+    scene.Play("click Sc1_Bg_Entry_Room 0\nexpect level 1");
+    EXPECT_TRUE(scene.Stage().Zoom().enabled);
+    scene.Play("click Sc2_Bg_Close_Up 0\nexpect level 0");
+    EXPECT_EQ(scene.Stage().Zoom().enabled, step == 5);
+    scene.Wait(400);
+    EXPECT_TRUE(scene.Stage().Zoom().enabled);
+    EXPECT_THAT(scene.Awards(), ElementsAre("QV_ACHIEVEMENT_12"));
+  }
+}
+
 TEST(Tutorial, RepeatsTheRequestToOpenTheBar) {
   Scene scene = Scene::Walkthrough(0, "open bar");
   scene.Wait(399);
