@@ -60,7 +60,7 @@ void AskToOpenBar(LevelObject& pObj) {
 }
 
 void AwaitIntro(LevelObject& pObj) {
-  if (!cm::GetGlobalBoolIndirect(pObj, "ActivatorFlag1") || !HasWaited(pObj, 50)) return;
+  if (!cm::GetGlobalBoolIndirect(pObj, "ActivatorFlag1") || !HasWaited(pObj, s00::kFirstHelpWait)) return;
   GoTo(pObj, kAwaitCrowbar);
   s00::ShowHelpAt(pObj, "QV_S00_SC1_HELP1", {828, 340});
 }

@@ -31,6 +31,7 @@ struct Help {
   int aHelpShown = kAwaitFirstHelp;
   bool aFirstMouseOverAllow = false;
   int aCount = 0;
+  bool clickedEarly = false;  // before the room's first balloon
 };
 
 constexpr std::string_view kCrate = "Sc1_scr_immov_crate";
@@ -61,7 +62,9 @@ void OnLevelLoad(LevelObject& pObj) {
 void Teach(LevelObject& pObj) {
   Help& help = Working<Help>(pObj);
   if (!help.aFirstMouseOverAllow) {
-    if (cm::GetGlobalBoolIndirect(pObj, "ActivatorFlag1") && ++help.aCount >= 400) AllowFirstHelp(pObj);
+    if (!cm::GetGlobalBoolIndirect(pObj, "ActivatorFlag1")) return;
+    ++help.aCount;
+    if (help.aCount >= 400 || (help.clickedEarly && help.aCount >= s00::kFirstHelpWait)) AllowFirstHelp(pObj);
   } else if (help.aHelpShown == kAwaitFirstHelp) {
     if (++help.aCount < 15) return;
     help.aCount = 0;
@@ -138,7 +141,14 @@ void ClimbDown(LevelObject& pObj) {
 
 bool Touch(LevelObject& pObj, int pPolyNum) {
   if (IsAt(pObj, kAwaitFirstHelp)) {
-    AllowFirstHelp(pObj);
+    // The count runs in step with the room's wait for its first balloon. A click before that balloon waits for it,
+    // which would otherwise take the place of the crate's.
+    Help& help = Working<Help>(pObj);
+    if (help.aFirstMouseOverAllow || help.aCount >= s00::kFirstHelpWait) {
+      AllowFirstHelp(pObj);
+    } else {
+      help.clickedEarly = true;
+    }
     cm::SetGlobalValIndirect(pObj, "GlobalHelpFlag1", true);
     return true;
   }

@@ -33,6 +33,20 @@ TEST(Tutorial, ShowsTheCratesBalloonUnaskedAfterAWhile) {
   EXPECT_EQ(scene.Balloon(), "QV_S00_SC1_HELP2");
 }
 
+TEST(Tutorial, ShowsTheCratesBalloonAfterItsOwnWhenTheCrateIsClickedEarly) {
+  for (const std::string_view early : {"click Sc1_scr_immov_crate 1\nwait 25\nclose",  // before the introduction
+                                       "wait 25\nclose\nwait 10\nclick Sc1_scr_immov_crate 1"}) {
+    SCOPED_TRACE(early);
+    Scene scene = Scene::Walkthrough(0, "");
+    scene.Play(early);
+    scene.Play("wait until balloon QV_S00_SC1_HELP1\nwait 14");
+    EXPECT_EQ(scene.Balloon(), "QV_S00_SC1_HELP1");
+    scene.Wait(1);
+    EXPECT_THAT(scene.Subjects(host::EventKind::kBalloon), ElementsAre("QV_S00_SC1_HELP1", "QV_S00_SC1_HELP2"));
+    EXPECT_EQ(scene.Flags().Int("TopCrateMoved"), 0);
+  }
+}
+
 TEST(Tutorial, KeepsTheViewZoomOffInTheEntryRoomAlone) {
   for (const auto& [mark, step] :
        {std::pair{"expect exit S00_SC1_EXIT_01", 4}, std::pair{"wait until achievement QV_ACHIEVEMENT_12", 5}}) {
