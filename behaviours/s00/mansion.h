@@ -12,6 +12,10 @@ inline constexpr LevelSound kMansionSound{.ambience = "Ambient_Halvren_Mansion",
 // How far the player has come with the crates. The two crates count it up in one flag, and the crowbar waits for it.
 enum CrateProgress { kLidUncovered = 1, kLidTried };
 
+// The entry room's first balloon comes this many ticks after the introduction is closed, and the crate's may not come
+// before it.
+inline constexpr int kFirstHelpWait = 50;
+
 // A help balloon of the tutorial that points at a place in the entry room.
 inline void ShowHelpAt(const LevelObject& pObj, std::string_view pTextId, Vec2 pPoint) {
   pObj.Stage().Messages().ShowBalloon(TextOf(pObj, pTextId), pPoint, {.inLevel = true});

@@ -60,7 +60,7 @@ void AskToOpenBar(LevelObject& pObj) {
 }
 
 void AwaitIntro(LevelObject& pObj) {
-  if (!cm::GetGlobalBoolIndirect(pObj, "ActivatorFlag1") || !HasWaited(pObj, 50)) return;
+  if (!cm::GetGlobalBoolIndirect(pObj, "ActivatorFlag1") || !HasWaited(pObj, s00::kFirstHelpWait)) return;
   GoTo(pObj, kAwaitCrowbar);
   s00::ShowHelpAt(pObj, "QV_S00_SC1_HELP1", {828, 340});
 }
@@ -147,6 +147,12 @@ void OnLevelLoad(LevelObject& pObj) {
   if (Working<Tutorial>(pObj).aHelpShown < kAwaitEnd) pObj.Stage().Zoom().SetEnabled(false);
 }
 
+// The tutorial keeps the view zoom off in this room alone: the other levels have it while the player is away.
+void OnLevelExit(LevelObject& pObj) {
+  background::OnLevelExit(pObj, kEntryRoom);
+  if (Working<Tutorial>(pObj).aHelpShown < kFinished) pObj.Stage().Zoom().SetEnabled(true);
+}
+
 void OnUpdate(LevelObject& pObj) {
   background::OnUpdate(pObj, kEntryRoom);
   if (Working<level_intro::Progress>(pObj).aInfoShown) {
@@ -178,6 +184,7 @@ void Define(BehaviourTable& pTable) {
   pTable.OnInit = OnInit;
   pTable.OnLoad = OnLoad;
   pTable.OnLevelLoad = OnLevelLoad;
+  pTable.OnLevelExit = OnLevelExit;
   pTable.OnUpdate = OnUpdate;
   pTable.OnClick = OnClick;
   pTable.GetCursorInfo = GetCursorInfo;

@@ -31,6 +31,7 @@ struct Help {
   int aHelpShown = kAwaitFirstHelp;
   bool aFirstMouseOverAllow = false;
   int aCount = 0;
+  bool clickedEarly = false;  // before the room's first balloon
 };
 
 constexpr std::string_view kCrate = "Sc1_scr_immov_crate";
@@ -61,7 +62,9 @@ void OnLevelLoad(LevelObject& pObj) {
 void Teach(LevelObject& pObj) {
   Help& help = Working<Help>(pObj);
   if (!help.aFirstMouseOverAllow) {
-    if (cm::GetGlobalBoolIndirect(pObj, "ActivatorFlag1") && ++help.aCount >= 400) AllowFirstHelp(pObj);
+    if (!cm::GetGlobalBoolIndirect(pObj, "ActivatorFlag1")) return;
+    ++help.aCount;
+    if (help.aCount >= 400 || (help.clickedEarly && help.aCount >= s00::kFirstHelpWait)) AllowFirstHelp(pObj);
   } else if (help.aHelpShown == kAwaitFirstHelp) {
     if (++help.aCount < 15) return;
     help.aCount = 0;
@@ -101,28 +104,32 @@ void TouchLock(LevelObject& pObj) {
 // same.
 void Move(LevelObject& pObj, int pPolyNum) {
   if (pObj.state == kFirstPush || pObj.state == kSecondPush) return;
+  const bool isPush = pPolyNum != kTrapdoor;
+  if (pPolyNum == kHalfMovedCrate) {
+    pObj.Hints().Add({"QV_S00_SC1_HINT1", 0, {kCrate, kLid}});
+    pObj.Hints().Retire("QV_SOO_SC0_HINT01");
+  }
   if (IsAt(pObj, kAwaitPush)) GoTo(pObj, kAwaitLidClick);
+  if (isPush) cm::AddGlobalIntIndirect(pObj, "TopCrateMoved", 1);
   ++pObj.state;
   pObj.polygons.Disable(pPolyNum);
-  FadeToNextCell(pObj);
 
-  if (pPolyNum == kTrapdoor) {
-    pObj.polygons.Enable(kWayDown);
-    pObj.Hints().Retire("QV_S00_SC1_HINT03");
-    PlaySample(pObj, "QvSFX_s0_sc0_Trapdoor_Opens");
-    AddExitMarker(pObj, {3, "S00_SC1_EXIT_03", "down", kTrapdoor});
-    return;
-  }
   if (pPolyNum == kTopCrate) {
     pObj.polygons.Enable(kHalfMovedCrate);
     pObj.Hints().Add({"QV_SOO_SC0_HINT01", 0, {kCrate, kHalfMovedCrate}});
     pObj.Hints().Retire("QV_S00_SC0_HINT00");
-  } else {
-    pObj.Hints().Add({"QV_S00_SC1_HINT1", 0, {kCrate, kLid}});
-    pObj.Hints().Retire("QV_SOO_SC0_HINT01");
+  } else if (pPolyNum == kTrapdoor) {
+    pObj.polygons.Enable(kWayDown);
+    pObj.Hints().Retire("QV_S00_SC1_HINT03");
   }
-  cm::AddGlobalIntIndirect(pObj, "TopCrateMoved", 1);
-  PlaySample(pObj, "QvSFX_s0_sc1_CrateMove");
+  FadeToNextCell(pObj);
+
+  if (isPush) {
+    PlaySample(pObj, "QvSFX_s0_sc1_CrateMove");
+  } else {
+    PlaySample(pObj, "QvSFX_s0_sc0_Trapdoor_Opens");
+    AddExitMarker(pObj, {3, "S00_SC1_EXIT_03", "down", kTrapdoor});
+  }
 }
 
 void ClimbDown(LevelObject& pObj) {
@@ -134,7 +141,14 @@ void ClimbDown(LevelObject& pObj) {
 
 bool Touch(LevelObject& pObj, int pPolyNum) {
   if (IsAt(pObj, kAwaitFirstHelp)) {
-    AllowFirstHelp(pObj);
+    // The count runs in step with the room's wait for its first balloon. A click before that balloon waits for it,
+    // which would otherwise take the place of the crate's.
+    Help& help = Working<Help>(pObj);
+    if (help.aFirstMouseOverAllow || help.aCount >= s00::kFirstHelpWait) {
+      AllowFirstHelp(pObj);
+    } else {
+      help.clickedEarly = true;
+    }
     cm::SetGlobalValIndirect(pObj, "GlobalHelpFlag1", true);
     return true;
   }

@@ -13,8 +13,11 @@ void OnInit(LevelObject& pObj) {
   pObj.data.Set("DontAutoStopParticleSystem", true);
 }
 
+// As a two-state spawner it keeps waiting once the cord is taken, with its polygons off.
+bool HoldsCord(const LevelObject& pObj) { return pObj.state == spawner::kWaiting && pObj.polygons.FirstActive() >= 0; }
+
 void OnUpdate(LevelObject& pObj) {
-  if (pObj.state == spawner::kWaiting) cm::HintSparkle(pObj, cm::GetGlobalBoolIndirect(pObj, "TvHasPower"), kSparkle);
+  if (HoldsCord(pObj)) cm::HintSparkle(pObj, cm::GetGlobalBoolIndirect(pObj, "TvHasPower"), kSparkle);
   spawner::OnUpdate(pObj);
 }
 

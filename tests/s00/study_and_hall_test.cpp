@@ -61,13 +61,17 @@ TEST(Television, EndsTheStageAndAwardsSpeedOnlyInTime) {
   }
 }
 
-TEST(Cord, SparklesForACasualPlayerOnceThePowerIsOn) {
+TEST(Cord, SparklesForACasualPlayerWhileThePowerIsOnAndTheCordIsThere) {
   Scene scene = Scene::Walkthrough(0, "The television's cord", {.casual = true});
   scene.Wait(15000);
   EXPECT_THAT(scene.Subjects(host::EventKind::kEffect), IsEmpty());
 
   scene.Flags().Set("MainsRepaired", true);
   scene.Play("wait until effect Sc6_scr_purdah s0_sc06_power_chord_hint within 3100");
+  scene.Play("click Sc6_scr_purdah\nexpect bar Sc6_inv_Power_Cord");
+  scene.ClearEvents();
+  scene.Wait(10000);
+  EXPECT_THAT(scene.Subjects(host::EventKind::kEffect), IsEmpty());
 }
 
 TEST(BoltedBook, StaysInTheBarAndTakesItsToolOnce) {

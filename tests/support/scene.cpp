@@ -87,6 +87,7 @@ void Scene::Note(const host::Event& pEvent) {
   const bool isStartUp =
       kind == EventKind::kLog && (subject.starts_with("Executing:") || subject.starts_with("Start-up"));
   if (kind != EventKind::kDraw && !isStartUp) events_.push_back({kind, std::string(subject), Describe(pEvent)});
+  if (watcher_) watcher_(pEvent);
 }
 
 void Scene::Play(std::string_view pCommands) {

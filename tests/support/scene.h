@@ -127,6 +127,8 @@ class Scene {
   // What has happened since ClearEvents(). A scene of a walkthrough starts cleared.
 
   void ClearEvents() { events_.clear(); }
+  // Called at each event as it happens, so that a test can see how things stand at that moment.
+  void Watch(std::function<void(const host::Event&)> pWatcher) { watcher_ = std::move(pWatcher); }
   // As `--trace` spells them, but for drawing, name labels and start-up: "info TEXT (mode 0, 200 ticks)".
   Strings Events() const;
   Strings Subjects(host::EventKind pKind) const;
@@ -159,6 +161,7 @@ class Scene {
 
   host::StageLibrary fixture_;
   std::vector<Record> events_;
+  std::function<void(const host::Event&)> watcher_;
   Strings failures_;
   std::unique_ptr<console::Console> console_;
   Strings walkthrough_;  // what is left of it
