@@ -31,7 +31,7 @@ struct Help {
   int aHelpShown = kAwaitFirstHelp;
   bool aFirstMouseOverAllow = false;
   int aCount = 0;
-  bool clickedEarly = false;  // before the room's first balloon
+  bool aClickedEarly = false;  // before the room's first balloon
 };
 
 constexpr std::string_view kCrate = "Sc1_scr_immov_crate";
@@ -64,7 +64,7 @@ void Teach(LevelObject& pObj) {
   if (!help.aFirstMouseOverAllow) {
     if (!cm::GetGlobalBoolIndirect(pObj, "ActivatorFlag1")) return;
     ++help.aCount;
-    if (help.aCount >= 400 || (help.clickedEarly && help.aCount >= s00::kFirstHelpWait)) AllowFirstHelp(pObj);
+    if (help.aCount >= 400 || (help.aClickedEarly && help.aCount >= s00::kFirstHelpWait)) AllowFirstHelp(pObj);
   } else if (help.aHelpShown == kAwaitFirstHelp) {
     if (++help.aCount < 15) return;
     help.aCount = 0;
@@ -147,7 +147,7 @@ bool Touch(LevelObject& pObj, int pPolyNum) {
     if (help.aFirstMouseOverAllow || help.aCount >= s00::kFirstHelpWait) {
       AllowFirstHelp(pObj);
     } else {
-      help.clickedEarly = true;
+      help.aClickedEarly = true;
     }
     cm::SetGlobalValIndirect(pObj, "GlobalHelpFlag1", true);
     return true;
