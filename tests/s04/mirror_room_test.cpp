@@ -183,6 +183,23 @@ TEST(MirrorFrame, SaysWhatIsWrongWithARod) {
   EXPECT_TRUE(scene.Has(kCutRod));
 }
 
+TEST(MirrorFrame, ThirdMirrorKeepsItsHintUntilARodGoesIntoTheFrame) {
+  constexpr std::string_view kHint = "QV_S04_SC11_HINT1";
+  Scene scene = Scene::Walkthrough(4, "Rod and mirror finish the frame");
+  scene.GoTo(10);
+  scene.Use(kCutRod, "sc10_trash");
+  scene.Wait();
+  EXPECT_FALSE(scene.Has(kCutRod));
+  EXPECT_THAT(scene.Hints(), Contains(kHint));
+
+  scene.Give(kCutRod);
+  scene.Object(kCutRod).data.Set("RodWeight", 4);
+  scene.Use(kCutRod, kFrame);
+  scene.Wait();
+  EXPECT_EQ(scene.Object(kFrame).cell, 1);
+  EXPECT_THAT(scene.Hints(), Not(Contains(kHint)));
+}
+
 TEST(MirrorFrame, ThirdMirrorTellsACasualPlayerInTimeWhatItLacks) {
   struct Case {
     std::string_view part;
