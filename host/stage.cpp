@@ -200,7 +200,8 @@ void Stage::Leave() {
   CallPresent(&BehaviourTable::OnLevelExit);
   Refresh();
   panels_.CloseAll();
-  for (LiveObject* live : roster_.Present()) live->effect.Lose();
+  // Every effect goes, also one that an object of another level started, say in OnLoad.
+  for (const auto& live : roster_.All()) live->effect.Lose();
 }
 
 void Stage::Enter(int pLevel) {

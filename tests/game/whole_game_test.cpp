@@ -1,4 +1,5 @@
 #include <iostream>
+#include <set>
 #include <sstream>
 
 #include "behaviours/catalogue.h"
@@ -66,6 +67,21 @@ TEST(WholeGame, CanBePlayedAgainWithoutANewStartUp) {
     EXPECT_TRUE(console.Game().IsOver());
   }
   EXPECT_THAT(console.Remembered().failures, IsEmpty());
+}
+
+// docs/level-data.md names these, with where each is played instead.
+TEST(WholeGame, PlacesEveryBehaviourButTheNineThatTheDocsName) {
+  std::set<std::string_view, std::less<>> placed;
+  for (int stage = 0; stage <= host::kLastStage; ++stage) {
+    for (const host::ObjectData& object : GameData().Get(stage).objects) placed.insert(object.fields.behaviourId);
+  }
+  std::vector<std::string_view> unplaced;
+  for (const Catalogue::Entry& entry : BehaviourCatalogue().entries) {
+    if (entry.id != "common" && entry.id != "globals" && !placed.contains(entry.id)) unplaced.push_back(entry.id);
+  }
+  EXPECT_THAT(unplaced, UnorderedElementsAre("gen_chest", "gen_spawner_chest", "gen_test", "s01_sc07_scroll_stack_2",
+                                             "s04_sc00_cooker_cover", "s04_sc00_solar_cooker[back]",
+                                             "s04_sc08_lathe_holder", "s04_sc08_size_button", "s04_sc08_start_button"));
 }
 
 }  // namespace

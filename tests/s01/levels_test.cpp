@@ -96,6 +96,19 @@ TEST(HiddenHall, FadesTheAmbienceOnlyThroughTheTeleporter) {
   EXPECT_THAT(scene.Loops(), IsEmpty());
 }
 
+TEST(HiddenHall, ShowsItsTeleporterAfreshOnTheFirstEntryAfterALoadElsewhere) {
+  Scene scene = Scene::Walkthrough(1, "# Its shelves give enough");
+  ASSERT_EQ(scene.Level(), 8);
+  scene.Reload();
+  EXPECT_NE(scene.Effect("Sc3_Scr_Teleporter"), "");
+
+  scene.GoTo(6);
+  EXPECT_EQ(scene.Effect("Sc3_Scr_Teleporter"), "");
+  scene.ClearEvents();
+  scene.GoTo(3);
+  EXPECT_THAT(scene.Subjects(host::EventKind::kEffect), ElementsAre(scene.Effect("Sc3_Scr_Teleporter")));
+}
+
 TEST(Hallways, AnnounceTheirRoomsByName) {
   Scene scene = Scene::Walkthrough(1, "");
   scene.GoTo(4);

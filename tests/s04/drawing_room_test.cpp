@@ -126,5 +126,23 @@ TEST(WallHole, AsksForTheCodeOfTheCurrentMode) {
   scene.Play("click sc05_scr_wall_hole 0 \n expect data sc05_scr_wall_hole PuzzleSolution 2468");
 }
 
+TEST(WallHole, DescribesItselfShutLockedAndEmptied) {
+  constexpr std::string_view kHole = "sc05_scr_wall_hole";
+  const auto look = [&](Scene& pScene, int pState) {
+    SCOPED_TRACE(pState);
+    pScene.GoTo(5);
+    EXPECT_EQ(pScene.Object(kHole).state, pState);
+    EXPECT_TRUE(pScene.Click(kHole, 2));
+    EXPECT_EQ(pScene.LastInfo(), "QV_S04_SC5_WALL_HOLE");
+    EXPECT_EQ(pScene.Panel(), "");
+  };
+  Scene shut = Scene::Walkthrough(4, "");
+  look(shut, 0);
+  Scene scene = Scene::Walkthrough(4, "# Behind the almirah is the kitchen door");
+  look(scene, 2);
+  scene.PlayTo("# Shut under the kitchen's roof window");
+  look(scene, 5);
+}
+
 }  // namespace
 }  // namespace qv

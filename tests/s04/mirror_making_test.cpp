@@ -85,6 +85,21 @@ TEST(SolutionTub, ReplacesAHeatedSolutionAndPointsToACookerThatStandsReady) {
     expect hint QV_S04_SC0_HINT2)");
 }
 
+TEST(SolutionTub, OffersItsSolutionToTheHandAndDescribesItself) {
+  Scene scene = Scene::Walkthrough(4, "");
+  scene.GoTo(7);
+  for (const auto& [tub, text] :
+       {std::pair{"sc07_scr_sol1", "QV_S04_SC7_TUB1"}, {"sc07_scr_sol2", "QV_S04_SC7_TUB2"}}) {
+    SCOPED_TRACE(tub);
+    EXPECT_EQ(scene.Cursor(tub, 0), "CURSOR_POINTER");
+    EXPECT_EQ(scene.Cursor(tub, 1), "CURSOR_GRAB");
+    for (const int polygon : {0, 1}) {
+      EXPECT_FALSE(scene.Click(tub, polygon));
+      EXPECT_EQ(scene.LastInfo(), text);
+    }
+  }
+}
+
 void PlaceGlass(Scene& pScene) {
   pScene.Play("click sc07_scr_glasses \n wait \n use sc07_inv_glass on sc07_scr_glass_maker \n wait");
 }

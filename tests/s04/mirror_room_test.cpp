@@ -15,6 +15,10 @@ constexpr std::string_view kCutRod = "sc07_inv_rod";
 constexpr std::string_view kMirror = "sc07_inv_mirror";
 constexpr std::string_view kLatheHolder = "sc14_lathe_holder";
 
+int CellsOf(const Scene& pScene, std::string_view pObject) {
+  return pScene.Game().FindImage(pScene.Object(pObject).smallImage)->cellCount;
+}
+
 void Turn(Scene& pScene, std::string_view pMirror) {
   pScene.Click(pMirror);
   pScene.Wait();
@@ -88,6 +92,7 @@ TEST(MirrorRoom, StaysDarkUntilTheKitchenRoofIsOpen) {
   scene.GoTo(11);
   scene.Wait();
   EXPECT_EQ(scene.Object(kMirror1).smallImage, "sc11_scr_mirror1_light");
+  EXPECT_EQ(CellsOf(scene, kMirror1), 7);
   scene.Play("expect effect sc11_scr_numbers and cell sc11_scr_roof 1 and not polygon sc11_scr_bg_mirror_room 1");
 }
 
@@ -132,6 +137,8 @@ TEST(Vault, LeavesOnlyItsRuneToClickAndHumsAgainAfterALoad) {
   }
   scene.Play(
       "expect not polygon sc11_scr_bg_mirror_room 0 and not effect sc11_scr_beam and not hint QV_S04_SC11_HINT4");
+  EXPECT_EQ(scene.Object("sc11_scr_vault").smallImage, "sc11_scr_vault4");
+  EXPECT_EQ(CellsOf(scene, "sc11_scr_vault"), 2);
   scene.Reload();
   EXPECT_THAT(scene.Loops(), ElementsAre("QvSFX_s3_sc7_fire_rune_hum"));
 }
@@ -181,6 +188,23 @@ TEST(MirrorFrame, SaysWhatIsWrongWithARod) {
   scene.Give(kCutRod);
   offerLength(4);
   EXPECT_TRUE(scene.Has(kCutRod));
+}
+
+TEST(MirrorFrame, ThirdMirrorKeepsItsHintUntilARodGoesIntoTheFrame) {
+  constexpr std::string_view kHint = "QV_S04_SC11_HINT1";
+  Scene scene = Scene::Walkthrough(4, "Rod and mirror finish the frame");
+  scene.GoTo(10);
+  scene.Use(kCutRod, "sc10_trash");
+  scene.Wait();
+  EXPECT_FALSE(scene.Has(kCutRod));
+  EXPECT_THAT(scene.Hints(), Contains(kHint));
+
+  scene.Give(kCutRod);
+  scene.Object(kCutRod).data.Set("RodWeight", 4);
+  scene.Use(kCutRod, kFrame);
+  scene.Wait();
+  EXPECT_EQ(scene.Object(kFrame).cell, 1);
+  EXPECT_THAT(scene.Hints(), Not(Contains(kHint)));
 }
 
 TEST(MirrorFrame, ThirdMirrorTellsACasualPlayerInTimeWhatItLacks) {

@@ -50,6 +50,17 @@ TEST(HouseWays, LeadOnWithTheirCursorsAndHandTheAmbienceOver) {
     EXPECT_TRUE(scene.Click(object, polygon));
     EXPECT_EQ(scene.Level(), destination);
     EXPECT_THAT(scene.Events(), Contains("fade out ambience (20 ticks)").Times(fades ? 1 : 0));
+    EXPECT_THAT(scene.Samples(), Contains("QvSFX_s0_sc1_FootstepsFloor"));
+  }
+}
+
+TEST(HouseWays, ThatOpenOnlyLaterAlsoLeadOnWithFootsteps) {
+  for (const auto& [mark, destination] : {std::pair{"click sc06_scr_bed 0", 7}, {"click sc05_scr_kitchen_door 2", 9}}) {
+    SCOPED_TRACE(mark);
+    Scene scene = Scene::Walkthrough(4, mark);
+    scene.PlayTo("expect level");
+    EXPECT_EQ(scene.Level(), destination);
+    EXPECT_THAT(scene.Samples(), Contains("QvSFX_s0_sc1_FootstepsFloor"));
   }
 }
 
