@@ -112,11 +112,11 @@ std::string ReadFile(const std::filesystem::path& pPath) {
   std::string bytes;
   std::array<char, 4096> block{};
   while (bytes.size() <= kMostBytes) {
-    const ssize_t read = ::read(file.Number(), block.data(), block.size());
-    if (read < 0 && errno == EINTR) continue;
-    if (read < 0) Fail("{}: cannot be read", pPath.native());
-    if (read == 0) return bytes;
-    bytes.append(block.data(), static_cast<std::size_t>(read));
+    const ssize_t count = ::read(file.Number(), block.data(), block.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) Fail("{}: cannot be read", pPath.native());
+    if (count == 0) return bytes;
+    bytes.append(block.data(), static_cast<std::size_t>(count));
   }
   Fail("{}: is larger than {} MiB", pPath.native(), kMostBytes >> 20);
 }
