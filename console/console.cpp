@@ -1,6 +1,7 @@
 #include "console/console.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "console/condition.h"
@@ -42,7 +43,7 @@ int CheckedTicks(int pTicks) {
 Console::Console(Catalogue pCatalogue, host::StageLibrary& pLibrary, const ConsoleOptions& pOptions, Observer pObserver)
     : catalogue_(pCatalogue), library_(pLibrary), options_(pOptions), memory_(std::move(pObserver)) {
   memory_.wantsDetail = options_.detail;
-  StartUp();
+  std::tie(game_, player_) = StartUp(options_.game);
   game_->Begin(options_.stage);
 }
 
@@ -63,9 +64,15 @@ std::string Console::Save() {
 void Console::Load(std::string_view pBytes) { player_->Load(pBytes); }
 
 void Console::RestartAndLoad(std::string_view pBytes) {
-  ++options_.game.seed;  // or every restart would repeat the same random numbers
-  StartUp();
-  Load(pBytes);
+  ConsoleOptions options = options_;
+  ++options.game.seed;  // or every restart would repeat the same random numbers
+  auto [game, player] = StartUp(options.game);
+  player->Load(pBytes);
+
+  // Nothing can fail from here on, so a failed load leaves the game that was. The old player goes before its game.
+  options_ = options;
+  player_ = std::move(player);
+  game_ = std::move(game);
 }
 
 void Console::BeginNewGame() {
@@ -73,9 +80,11 @@ void Console::BeginNewGame() {
   game_->Begin(options_.stage);
 }
 
-void Console::StartUp() {
-  game_ = std::make_unique<host::Game>(catalogue_, library_, options_.game, memory_);
-  player_ = std::make_unique<host::Player>(*game_);
+std::pair<std::unique_ptr<host::Game>, std::unique_ptr<host::Player>> Console::StartUp(
+    const host::GameOptions& pOptions) {
+  auto game = std::make_unique<host::Game>(catalogue_, library_, pOptions, memory_);
+  auto player = std::make_unique<host::Player>(*game);
+  return {std::move(game), std::move(player)};
 }
 
 void Console::Dispatch(Words& pWords) {

@@ -31,7 +31,7 @@ class Console {
   // What `save` and `load` do, without the file.
   std::string Save();
   void Load(std::string_view pBytes);
-  // Quits, starts up anew and loads.
+  // Starts up anew and loads; the game that was goes only once the load has succeeded.
   void RestartAndLoad(std::string_view pBytes);
   // Back to the first stage, without a new start-up.
   void BeginNewGame();
@@ -48,7 +48,7 @@ class Console {
     std::optional<int> polygon;
   };
 
-  void StartUp();
+  std::pair<std::unique_ptr<host::Game>, std::unique_ptr<host::Player>> StartUp(const host::GameOptions& pOptions);
   void Dispatch(Words& pWords);
   void BeginAction();
 

@@ -11,7 +11,8 @@ namespace qv::host {
 // Input that cannot be used, or an action that the player does not have. Its text is one line for the user.
 class Error : public std::runtime_error {
  public:
-  // The text may quote damaged input, so control characters are spelled out.
+  // The text may quote damaged or huge input, so control characters are spelled out and a long text is cut in the
+  // middle, where it says so.
   explicit Error(std::string_view pText);
 };
 

@@ -1,41 +1,137 @@
+// All that the host asks of the system's files lies here.
+
 #include "host/files.h"
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstddef>
-#include <fstream>
-#include <system_error>
+#include <random>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "host/error.h"
 
 namespace qv::host {
+namespace {
+
+constexpr std::size_t kMostBytes = 64 << 20;
+
+// The system takes a name as a C string, which ends at the first NUL, and no control character belongs in a name.
+void CheckName(const std::filesystem::path& pPath) {
+  const std::string& name = pPath.native();
+  if (std::any_of(name.begin(), name.end(), [](char pCharacter) {
+        const auto code = static_cast<unsigned char>(pCharacter);
+        return code < ' ' || code == 0x7F;
+      })) {
+    Fail("{}: a file's name cannot hold a control character", name);
+  }
+}
+
+class Descriptor {
+ public:
+  explicit Descriptor(int pNumber) : number_(pNumber) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() { Close(); }
+
+  int Number() const { return number_; }
+  bool IsOpen() const { return number_ >= 0; }
+  void Take(int pNumber) {
+    Close();
+    number_ = pNumber;
+  }
+
+  bool Close() {
+    if (!IsOpen()) return true;
+    return ::close(std::exchange(number_, -1)) == 0;
+  }
+
+ private:
+  int number_;
+};
+
+bool WriteAll(const Descriptor& pFile, std::string_view pBytes) {
+  while (!pBytes.empty()) {
+    const ssize_t written = ::write(pFile.Number(), pBytes.data(), pBytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    pBytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// A new file beside the one to replace, which goes again when it is not renamed. Its name cannot be foreseen, and it is
+// created or nothing is, so that a link or a file that stands at some name beforehand is never written.
+class Temporary {
+ public:
+  explicit Temporary(const std::filesystem::path& pBeside) {
+    constexpr int kTries = 100;
+    std::random_device random;
+    for (int tries = 0; tries < kTries && !file_.IsOpen(); ++tries) {
+      name_ = fmt::format("{}.{:08x}.part", pBeside.native(), random());
+      file_.Take(::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+      if (!file_.IsOpen() && errno != EEXIST) break;
+    }
+    created_ = file_.IsOpen();
+  }
+  Temporary(const Temporary&) = delete;
+  Temporary& operator=(const Temporary&) = delete;
+  ~Temporary() {
+    if (created_ && !renamed_) ::unlink(name_.c_str());
+  }
+
+  bool IsCreated() const { return created_; }
+
+  bool WriteAndRename(std::string_view pBytes, const std::filesystem::path& pTarget) {
+    if (!WriteAll(file_, pBytes) || !file_.Close()) return false;
+    renamed_ = ::rename(name_.c_str(), pTarget.c_str()) == 0;
+    return renamed_;
+  }
+
+ private:
+  std::string name_;
+  Descriptor file_{-1};
+  bool created_ = false;
+  bool renamed_ = false;
+};
+
+}  // namespace
 
 std::string ReadFile(const std::filesystem::path& pPath) {
-  constexpr std::size_t kMostBytes = 64 << 20;  // a device can be endless
+  CheckName(pPath);
+  // Without waiting, or a FIFO would hold the open up until something writes to it.
+  const Descriptor file(::open(pPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  struct stat status {};
+  if (!file.IsOpen() || ::fstat(file.Number(), &status) != 0) Fail("{}: cannot be read", pPath.native());
+  if (!S_ISREG(status.st_mode)) Fail("{}: is not a regular file", pPath.native());
 
-  std::ifstream file(pPath, std::ios::binary);
   std::string bytes;
   std::array<char, 4096> block{};
-  while (file && bytes.size() < kMostBytes) {
-    file.read(block.data(), block.size());
-    bytes.append(block.data(), static_cast<std::size_t>(file.gcount()));
+  while (bytes.size() <= kMostBytes) {
+    const ssize_t count = ::read(file.Number(), block.data(), block.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) Fail("{}: cannot be read", pPath.native());
+    if (count == 0) return bytes;
+    bytes.append(block.data(), static_cast<std::size_t>(count));
   }
-  if (!file.eof() || file.bad()) Fail("{}: cannot be read", pPath.string());
-  return bytes;
+  Fail("{}: is larger than {} MiB", pPath.native(), kMostBytes >> 20);
 }
 
 void ReplaceFile(const std::filesystem::path& pPath, std::string_view pBytes) {
-  const std::filesystem::path temporary = pPath.string() + ".part";
-  std::ofstream file(temporary, std::ios::binary);
-  if (!file) Fail("{}: cannot be written", pPath.string());
-  file << pBytes;
-  file.close();
-
-  std::error_code error;
-  if (file) std::filesystem::rename(temporary, pPath, error);
-  if (!file || error) {
-    std::filesystem::remove(temporary, error);
-    Fail("{}: cannot be written", pPath.string());
+  CheckName(pPath);
+  struct stat status {};
+  if (::lstat(pPath.c_str(), &status) == 0) {
+    if (!S_ISREG(status.st_mode)) Fail("{}: is not a regular file, so it is not replaced", pPath.native());
+  } else if (errno != ENOENT) {
+    Fail("{}: cannot be written", pPath.native());
   }
+
+  Temporary temporary(pPath);
+  if (!temporary.IsCreated() || !temporary.WriteAndRename(pBytes, pPath)) Fail("{}: cannot be written", pPath.native());
 }
 
 }  // namespace qv::host

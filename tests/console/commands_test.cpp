@@ -1,3 +1,4 @@
+#include "host/error.h"
 #include "tests/support/props.h"
 
 namespace qv {
@@ -104,6 +105,38 @@ TEST(Commands, ThatAreMalformedAreRefused) {
                            "look around"}) {
     EXPECT_NE(scene.Refusal(line), "") << line;
   }
+}
+
+// Its start says where, and its end what.
+TEST(Commands, ThatQuoteAHugeInputAreRefusedWithAShortLine) {
+  Scene scene(kRoom, WithProps());
+  const std::string name(100'000, 'x');
+  for (const std::string& line : {"click " + name, "save " + name, "hold " + name, name}) {
+    const std::string refusal = scene.Refusal(line);
+    EXPECT_LT(refusal.size(), 1000) << line.substr(0, 20);
+    EXPECT_THAT(refusal, HasSubstr("xx[... ")) << line.substr(0, 20);
+  }
+  EXPECT_THAT(scene.Refusal("click " + name), testing::EndsWith("xxx\" in play"));
+
+  std::string accents;
+  for (int count = 0; count < 50'000; ++count) accents += "\u00e9";
+  EXPECT_THAT(scene.Refusal("click " + accents),
+              AllOf(HasSubstr("\xA9[... 99304 bytes cut ...]\xC3"), StartsWith("there is no \"\u00e9")));
+}
+
+TEST(RestartAndLoad, ThatFailsLeavesTheGameAsItWas) {
+  Scene scene(kRoom, WithProps());
+  scene.Hold("mug");
+  const host::Game* game = &scene.Game();
+  const std::string bytes = scene.Console().Save();
+  EXPECT_THROW(scene.Console().RestartAndLoad("junk"), host::Error);
+  EXPECT_THROW(scene.Console().RestartAndLoad(bytes.substr(0, bytes.size() - 1)), host::Error);
+  ASSERT_EQ(&scene.Game(), game);
+  scene.Play("expect held mug and level 0\nlet go\nclick tub");
+
+  scene.Console().RestartAndLoad(bytes);
+  EXPECT_NE(&scene.Game(), game);
+  scene.Play("expect held mug");
 }
 
 }  // namespace

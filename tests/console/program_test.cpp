@@ -3,9 +3,10 @@
 #include <filesystem>
 #include <sstream>
 
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include "host/files.h"
+#include "tests/support/folder.h"
 #include "tests/support/props.h"
 
 namespace qv {
@@ -30,8 +31,6 @@ class Program : public testing::Test {
       Write(fmt::format("s{:02}/walkthrough.txt", stage), "# Out.\nexpect bar empty\nclick tree\nclick door\n");
     }
   }
-  ~Program() override { fs::remove_all(folder); }
-
   std::string Write(const std::string& pName, std::string_view pText) const {
     fs::create_directories((folder / pName).parent_path());
     host::ReplaceFile(folder / pName, pText);
@@ -39,7 +38,7 @@ class Program : public testing::Test {
   }
 
   bool Play(console::Arguments pArguments, const std::string& pInput = "") {
-    pArguments.data = folder;
+    pArguments.data = folder.Path();
     std::istringstream in(pInput);
     std::ostringstream outStream;
     std::ostringstream errorStream;
@@ -49,7 +48,7 @@ class Program : public testing::Test {
     return flawless;
   }
 
-  const fs::path folder = fs::temp_directory_path() / fmt::format("qv-program-{}", getpid());
+  const TestFolder folder;
   std::string out;
   std::string errors;
 };
@@ -100,13 +99,29 @@ TEST_F(Program, PlaysOnAfterAFailedInvariantAndFailsInTheEnd) {
   EXPECT_THAT(out, HasSubstr("stage 0 complete"));
 }
 
-TEST_F(Program, LoadsASaveOfAnotherRunAndKeepsItWhenALaterSaveFails) {
+TEST_F(Program, LoadsASaveOfAnotherRunAndWritesNoOtherFile) {
   const std::string save = folder / "my save";
+  const std::string victim = Write("victim", "mine");
+  fs::create_symlink(victim, save + ".part");
   EXPECT_TRUE(Play({.scripts = {"-"}}, "click door\nclick tree\nsave " + save)) << errors;
-
-  fs::create_directory(save + ".part");
-  EXPECT_FALSE(Play({.scripts = {"-"}}, "save " + save));
+  EXPECT_EQ(host::ReadFile(victim), "mine");
   EXPECT_TRUE(Play({.scripts = {"-"}}, "load " + save + "\nexpect stage 1 and bar apple")) << errors;
+}
+
+TEST_F(Program, RefusesWithOneLineAFileThatCouldKeepItWaitingOrANameThatWouldBeCut) {
+  const std::string fifo = folder / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_FALSE(Play({.scripts = {fifo}}));
+  EXPECT_EQ(errors, fifo + ": is not a regular file\n");
+  EXPECT_FALSE(Play({.scripts = {"-"}}, "load " + fifo + "\nsave " + fifo));
+  EXPECT_EQ(errors, fmt::format("input:1: {0}: is not a regular file\n"
+                                "input:2: {0}: is not a regular file, so it is not replaced\n",
+                                fifo));
+
+  const std::string save = folder / "target";
+  EXPECT_FALSE(Play({.scripts = {"-"}}, "save " + save + std::string(1, '\0') + ".save"));
+  EXPECT_EQ(errors, "input:1: " + save + "\\x00.save: a file's name cannot hold a control character\n");
+  EXPECT_FALSE(fs::exists(save));
 }
 
 }  // namespace

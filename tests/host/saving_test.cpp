@@ -1,4 +1,12 @@
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include "host/error.h"
+#include "host/files.h"
+#include "tests/support/folder.h"
 #include "tests/support/props.h"
 
 namespace qv {
@@ -118,6 +126,101 @@ TEST(Save, HoldsNoNumberBeyondTheBound) {
   host::SavedGame game;
   game.flags.Set("Height", host::kLargestNumber + 1);
   EXPECT_THROW(Encode(game), host::Error);
+}
+
+// The save folder, with what another user of it could have left there.
+class Files : public testing::Test {
+ protected:
+  Files() { host::ReplaceFile(victim, "mine"); }
+
+  static std::string Refusal(const std::function<void()>& pAct) {
+    try {
+      pAct();
+      return "";
+    } catch (const host::Error& error) {
+      return error.what();
+    }
+  }
+
+  // A device of the folder's own, which is safe to get wrong. Where none can be made, /dev/null, which cannot be
+  // replaced without the right to do so.
+  std::filesystem::path Device() const {
+    if (mknod((folder / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) return folder / "null";
+    return "/dev/null";
+  }
+
+  TestFolder folder;
+  const std::filesystem::path save = folder / "game.save";
+  const std::filesystem::path victim = folder / "victim";
+};
+
+TEST_F(Files, ASaveWritesThroughNoLinkThatStandsBesideIt) {
+  namespace fs = std::filesystem;
+  fs::create_symlink(victim, save.native() + ".part");
+  fs::create_symlink(folder / "planted", folder / "other.save.part");
+  host::ReplaceFile(save, "new");
+  host::ReplaceFile(folder / "other.save", "new");
+  EXPECT_EQ(host::ReadFile(victim), "mine");
+  EXPECT_FALSE(fs::is_symlink(save));
+  EXPECT_EQ(host::ReadFile(save), "new");
+  EXPECT_THAT(folder.Names(),
+              UnorderedElementsAre("game.save", "game.save.part", "other.save", "other.save.part", "victim"));
+}
+
+TEST_F(Files, ASaveReplacesNothingButARegularFile) {
+  namespace fs = std::filesystem;
+  ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+  fs::create_directory(folder / "folder");
+  fs::create_symlink(victim, folder / "link");
+  const fs::path device = Device();
+  const std::set<std::string> before = folder.Names();
+
+  for (const fs::path& path : {folder / "fifo", folder / "folder", folder / "link", device}) {
+    EXPECT_EQ(Refusal([&] { host::ReplaceFile(path, "new"); }),
+              path.native() + ": is not a regular file, so it is not replaced");
+  }
+  EXPECT_TRUE(fs::is_fifo(folder / "fifo"));
+  EXPECT_TRUE(fs::is_symlink(folder / "link"));
+  EXPECT_TRUE(fs::is_character_file(device));
+  EXPECT_EQ(host::ReadFile(victim), "mine");
+  EXPECT_EQ(folder.Names(), before);
+}
+
+TEST_F(Files, AFailedSaveKeepsTheOldFileAndLeavesNoOther) {
+  host::ReplaceFile(save, "old");
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit tight{2, limit.rlim_max};
+  const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &tight);
+  const std::string refusal = Refusal([&] { host::ReplaceFile(save, "longer than the limit"); });
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, signal);
+
+  EXPECT_EQ(refusal, save.native() + ": cannot be written");
+  EXPECT_EQ(host::ReadFile(save), "old");
+  EXPECT_THAT(folder.Names(), UnorderedElementsAre("game.save", "victim"));
+}
+
+// A FIFO would keep the read waiting for ever, and a device could be endless.
+TEST_F(Files, AReadTakesNothingButARegularFile) {
+  ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+  for (const std::filesystem::path& path : {folder / "fifo", folder.Path(), Device()}) {
+    EXPECT_EQ(Refusal([&] { host::ReadFile(path); }), path.native() + ": is not a regular file");
+  }
+}
+
+// The system would take the name only up to the NUL: a read would take another file, and a save would be written
+// straight into its target.
+TEST_F(Files, ANameWithAControlCharacterIsRefused) {
+  host::ReplaceFile(save, "old");
+  const std::string cut = save.native() + std::string(1, '\0') + "junk";
+  const std::string refusal = save.native() + "\\x00junk: a file's name cannot hold a control character";
+  EXPECT_EQ(Refusal([&] { host::ReadFile(cut); }), refusal);
+  EXPECT_EQ(Refusal([&] { host::ReplaceFile(cut, "new"); }), refusal);
+  EXPECT_THAT(Refusal([&] { host::ReplaceFile(folder / "new\nline", "new"); }), HasSubstr("control character"));
+  EXPECT_EQ(host::ReadFile(save), "old");
+  EXPECT_THAT(folder.Names(), UnorderedElementsAre("game.save", "victim"));
 }
 
 }  // namespace
