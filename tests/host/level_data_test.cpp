@@ -119,7 +119,7 @@ TEST(LevelData, ThatTheTomlLibraryMustNotReadIsRefusedWithItsLine) {
       {"l=[\"\",\"\",}", 1, "a `}` closes a list"},
   };
   for (const auto& [text, line, why] : kCases) {
-    const auto read = [&] { ReadFiles({"level = 0\n" + text}); };
+    const auto read = [&] { ReadFiles({"slots = 3\n" + text}); };
     EXPECT_THAT(read, ThrowsMessage<host::Error>(AllOf(StartsWith(fmt::format("f0:{}: ", line + 1)), HasSubstr(why))))
         << text.substr(0, 40);
   }
@@ -133,6 +133,7 @@ TEST(LevelData, TakesStringsAndCommentsAsTomlDoes) {
       "\"a.b\" = 'C:\\dir # not a comment' # \"\n"
       "Multi = \"\"\"\none \"\" two \\\"\"\"\t\\\r\n   \n  \\u00e9 \xc3\xa9\"\"\"\"\"\n"
       "Literal = '''\n''x'' \\ # \xc9\x90''''\n"
+      "Quoted = '''x'''' # '\xc9\x90\n"
       "Escaped = \"\\\" # \\\\ \\t\tx\"\n"
       "[[object]]\n"
       "name = 'o'\n"
@@ -141,13 +142,15 @@ TEST(LevelData, TakesStringsAndCommentsAsTomlDoes) {
   EXPECT_EQ(scene.Flags().String("a.b"), "C:\\dir # not a comment");
   EXPECT_EQ(scene.Flags().String("Multi"), "one \"\" two \"\"\"\t\u00e9 \u00e9\"\"");
   EXPECT_EQ(scene.Flags().String("Literal"), "''x'' \\ # \u0250'");
+  EXPECT_EQ(scene.Flags().String("Quoted"), "x'");
   EXPECT_EQ(scene.Flags().String("Escaped"), "\" # \\ \t\tx");
   EXPECT_EQ(scene.Object("o").data.String("\u00e9.\u00e9"), "\u00e9");
 
   // TOML that is no level data.
-  for (const std::string& text : {"a" + Repeated(" . a", 31) + " = 1", "[a" + Repeated(".'a'", 31) + "]",
-                                  "a = {" + Repeated("a.", 31) + "a = [{b.c = 1}, 2]}",
-                                  std::string("a = [1979-05-27 07:32:00.5, 1.5e3]  # \xc3\xa9")}) {
+  for (const std::string& text :
+       {"a" + Repeated(" . a", 31) + " = 1", "[a" + Repeated(".'a'", 31) + "]",
+        "a = {" + Repeated("a.", 31) + "a = [{b.c = 1}, 2]}",
+        std::string("a = [1979-05-27 07:32:00.5, 1.5e3]  # \xc3\xa9"), "a = [" + Repeated("1.5, ", 40) + "]"}) {
     EXPECT_NO_THROW(host::CheckTomlText("f", text)) << text;
   }
 }
