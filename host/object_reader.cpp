@@ -16,24 +16,21 @@ namespace {
 // An object's table and those that it is like, its own last.
 using Lineage = std::vector<const toml::table*>;
 
-// Names repeat, so one in the same file comes first.
-const toml::table& FindModel(const toml::node& pLike, const Lineage& pTaken,
-                             std::span<const toml::table* const> pModels) {
-  const toml::table* found = nullptr;
-  for (const toml::table* model : pModels) {
-    if ((*model)["name"].value<std::string_view>() != AsString(pLike)) continue;
-    if (std::find(pTaken.begin(), pTaken.end(), model) != pTaken.end()) continue;
-    if (model->source().path == pLike.source().path) return *model;
-    if (found == nullptr) found = model;
+const toml::table* FirstNotTaken(const std::vector<const toml::table*>& pTables,
+                                 std::span<const toml::table* const> pTaken) {
+  for (const toml::table* table : pTables) {
+    if (std::find(pTaken.begin(), pTaken.end(), table) == pTaken.end()) return table;
   }
-  if (found == nullptr) Reject(pLike, fmt::format("there is no other object {:?}", AsString(pLike)));
-  return *found;
+  return nullptr;
 }
 
-Lineage LineageOf(const toml::table& pTable, std::span<const toml::table* const> pModels) {
+Lineage LineageOf(const toml::table& pTable, const Models& pModels) {
   Lineage lineage = {&pTable};
   while (const toml::node* like = lineage.front()->get("like")) {
-    lineage.insert(lineage.begin(), &FindModel(*like, lineage, pModels));
+    if (lineage.size() > kMostLikes) Reject(*like, fmt::format("`like` leads through more than {} tables", kMostLikes));
+    const toml::table* model = pModels.Find(*like, lineage);
+    if (model == nullptr) Reject(*like, fmt::format("there is no other object {:?}", AsString(*like)));
+    lineage.insert(lineage.begin(), model);
   }
   return lineage;
 }
@@ -71,7 +68,7 @@ std::vector<Cover> AsCovers(const toml::node& pNode) {
   return covers;
 }
 
-void ReadFields(const toml::table& pTable, ObjectData& pObject) {
+void ReadFields(const toml::table& pTable, ObjectData& pObject, RunBudget& pRuns) {
   AllowKeys(pTable, {"name",     "like", "level",   "behaviour",    "type",           "polygons",
                      "on",       "off",  "covers",  "image",        "big_image",      "cells",
                      "size",     "draw", "state",   "cell",         "depth",          "opacity",
@@ -90,8 +87,8 @@ void ReadFields(const toml::table& pTable, ObjectData& pObject) {
   if (const auto* node = pTable.get("position")) fields.smallPosition = AsVec2(*node);
   if (const auto* node = pTable.get("big_position")) fields.bigPosition = AsVec2(*node);
   if (const auto* node = pTable.get("frame_position")) fields.framePosition = AsVec2(*node);
-  if (const auto* node = pTable.get("aliases")) ReadAliases(*node, fields.data);
-  if (const auto* node = pTable.get("data")) ReadCustomData(*node, fields.data);
+  if (const auto* node = pTable.get("aliases")) ReadAliases(*node, fields.data, pRuns);
+  if (const auto* node = pTable.get("data")) ReadCustomData(*node, fields.data, pRuns);
   if (const auto* node = pTable.get("covers")) pObject.covers = AsCovers(*node);
   if (const auto* node = pTable.get("restless")) pObject.restless = AsBool(*node);
 }
@@ -125,13 +122,31 @@ void DeclareImages(const Lineage& pLineage, const LevelObjectFields& pFields, By
 
 }  // namespace
 
+void Models::Add(const toml::table& pTable) {
+  const std::optional<std::string_view> name = pTable["name"].value<std::string_view>();
+  if (!name) return;
+  byName_[std::string(*name)].push_back(&pTable);
+  byFile_[pTable.source().path.get()][std::string(*name)].push_back(&pTable);
+}
+
+// Names repeat, so one in the same file comes first.
+const toml::table* Models::Find(const toml::node& pLike, std::span<const toml::table* const> pTaken) const {
+  const std::string& name = AsString(pLike);
+  if (const auto file = byFile_.find(pLike.source().path.get()); file != byFile_.end()) {
+    if (const auto same = file->second.find(name); same != file->second.end()) {
+      if (const toml::table* model = FirstNotTaken(same->second, pTaken)) return model;
+    }
+  }
+  const auto any = byName_.find(name);
+  return any != byName_.end() ? FirstNotTaken(any->second, pTaken) : nullptr;
+}
+
 void ReadImageShape(const toml::table& pTable, ImageData& pImage) {
   if (const auto* node = pTable.get("size")) pImage.cellSize = AsVec2(*node);
   if (const auto* node = pTable.get("cells")) pImage.cellCount = AsInt(*node, 1);
 }
 
-ObjectData ReadObject(const toml::table& pTable, std::span<const toml::table* const> pModels,
-                      ById<ImageData>& pImages) {
+ObjectData ReadObject(const toml::table& pTable, const Models& pModels, ById<ImageData>& pImages, RunBudget& pRuns) {
   const toml::node* name = pTable.get("name");
   if (name == nullptr || AsString(*name).empty()) Reject(pTable, "the object has no name");
 
@@ -143,7 +158,8 @@ ObjectData ReadObject(const toml::table& pTable, std::span<const toml::table* co
   fields.bigImage = fields.name + "_big";
 
   const Lineage lineage = LineageOf(pTable, pModels);
-  for (const toml::table* table : lineage) ReadFields(*table, object);
+  pRuns.StartObject();
+  for (const toml::table* table : lineage) ReadFields(*table, object, pRuns);
   fields.position.Set(fields.smallPosition);
   fields.polygons = ReadPolygons(lineage, fields.behaviourId.empty() ? 0 : 1);
   DeclareImages(lineage, fields, pImages);

@@ -1,17 +1,20 @@
 #include "host/stage_reader.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
 #include "host/error.h"
 #include "host/object_reader.h"
+#include "host/toml_text.h"
 #include "host/toml_values.h"
 
 namespace qv::host {
 namespace {
 
 toml::table Parse(const DataFile& pFile) {
+  CheckTomlText(pFile.name, pFile.text);
   try {
     return toml::parse(pFile.text, pFile.name);
   } catch (const toml::parse_error& error) {
@@ -79,12 +82,15 @@ void ReadById(const toml::table& pFile, std::string_view pKey, Value (*pRead)(co
   }
 }
 
-void ReadSettings(const toml::table& pFile, StageData& pStage) {
+void ReadSettings(const toml::table& pFile, StageData& pStage, RunBudget& pRuns) {
   AllowKeys(pFile, {"first_level", "slots", "level", "flags", "object", "spawn", "template", "dialogs", "books",
                     "effects", "images"});
   if (const auto* node = pFile.get("first_level")) pStage.firstLevel = AsLevel(*node);
   if (const auto* node = pFile.get("slots")) pStage.slots = AsInt(*node, 0);
-  if (const auto* node = pFile.get("flags")) ReadCustomData(*node, pStage.flags);
+  if (const auto* node = pFile.get("flags")) {
+    pRuns.StartObject();
+    ReadCustomData(*node, pStage.flags, pRuns);
+  }
   if (const auto* node = pFile.get("level")) {
     if (!pStage.levels.insert(AsLevel(*node)).second) Reject(*node, "another file holds this level");
   }
@@ -94,15 +100,15 @@ void ReadSettings(const toml::table& pFile, StageData& pStage) {
   ReadById(pFile, "images", AsImage, pStage.images);
 }
 
-void ReadObjects(const toml::table& pFile, std::span<const toml::table* const> pModels, StageData& pStage) {
+void ReadObjects(const toml::table& pFile, const Models& pModels, StageData& pStage, RunBudget& pRuns) {
   for (const toml::table* table : TablesUnder(pFile, "object")) {
-    ObjectData& object = pStage.objects.emplace_back(ReadObject(*table, pModels, pStage.images));
+    ObjectData& object = pStage.objects.emplace_back(ReadObject(*table, pModels, pStage.images, pRuns));
     const toml::node* level = table->contains("level") ? table->get("level") : pFile.get("level");
     object.level = level != nullptr ? AsLevel(*level) : 0;
     pStage.levels.insert(*object.level);
   }
   for (const toml::table* table : TablesUnder(pFile, "spawn")) {
-    ObjectData object = ReadObject(*table, pModels, pStage.images);
+    ObjectData object = ReadObject(*table, pModels, pStage.images, pRuns);
     if (const ObjectData* other = pStage.FindSpawnable(object.fields.name); other != nullptr && !other->level) {
       Reject(*table, fmt::format("{:?} can already be spawned from {}", object.fields.name, other->where));
     }
@@ -129,14 +135,16 @@ StageData ReadStage(int pNumber, std::span<const DataFile> pFiles) {
   std::vector<toml::table> files;
   for (const DataFile& file : pFiles) files.push_back(Parse(file));
 
-  std::vector<const toml::table*> models;
-  for (const toml::table& file : files) {
-    ReadSettings(file, stage);
+  // Runs are counted for each file.
+  std::vector<RunBudget> runs(files.size());
+  Models models;
+  for (std::size_t index = 0; index < files.size(); ++index) {
+    ReadSettings(files[index], stage, runs[index]);
     for (const std::string_view kind : {"template", "object", "spawn"}) {
-      for (const toml::table* table : TablesUnder(file, kind)) models.push_back(table);
+      for (const toml::table* table : TablesUnder(files[index], kind)) models.Add(*table);
     }
   }
-  for (const toml::table& file : files) ReadObjects(file, models, stage);
+  for (std::size_t index = 0; index < files.size(); ++index) ReadObjects(files[index], models, stage, runs[index]);
   CheckCovers(stage);
   return stage;
 }

@@ -18,7 +18,7 @@ struct NumberedKey {
 bool IsRun(std::string_view pKey) { return pKey.find("..") != std::string_view::npos; }
 
 // "Flag_08..10" stands for "Flag_08", "Flag_09" and "Flag_10".
-std::vector<NumberedKey> KeysOfRun(std::string_view pRun, const toml::node& pNode) {
+std::vector<NumberedKey> KeysOfRun(std::string_view pRun, const toml::node& pNode, RunBudget& pRuns) {
   constexpr std::string_view kDigits = "0123456789";
   const std::size_t dots = pRun.find("..");
   const std::string_view head = pRun.substr(0, dots);
@@ -32,6 +32,7 @@ std::vector<NumberedKey> KeysOfRun(std::string_view pRun, const toml::node& pNod
   if (!isNumber(first) || !isNumber(last) || std::stoi(first) > std::stoi(last)) {
     Reject(pNode, "a run of keys is written like \"InfoTime1..9\"");
   }
+  pRuns.Spend(std::stoi(last) - std::stoi(first) + 1, pNode);
 
   std::vector<NumberedKey> keys;
   for (int number = std::stoi(first); number <= std::stoi(last); ++number) {
@@ -58,8 +59,8 @@ void ReadValues(std::string_view pKey, const toml::node& pNode, CustomData& pDat
   }
 }
 
-void ReadRun(std::string_view pRun, const toml::node& pNode, CustomData& pData) {
-  const std::vector<NumberedKey> keys = KeysOfRun(pRun, pNode);
+void ReadRun(std::string_view pRun, const toml::node& pNode, CustomData& pData, RunBudget& pRuns) {
+  const std::vector<NumberedKey> keys = KeysOfRun(pRun, pNode, pRuns);
   const toml::array* list = pNode.as_array();
   if (list != nullptr && list->size() != keys.size()) Reject(pNode, fmt::format("expected {} values", keys.size()));
 
@@ -76,6 +77,13 @@ void ReadRun(std::string_view pRun, const toml::node& pNode, CustomData& pData) 
 }
 
 }  // namespace
+
+void RunBudget::Spend(std::size_t pKeys, const toml::node& pRun) {
+  object_ += pKeys;
+  file_ += pKeys;
+  if (object_ > kMostPerObject) Reject(pRun, fmt::format("runs make more than {} keys for one object", kMostPerObject));
+  if (file_ > kMostPerFile) Reject(pRun, fmt::format("runs make more than {} keys in one file", kMostPerFile));
+}
 
 std::string Where(const toml::source_region& pSource) {
   return fmt::format("{}:{}", pSource.path ? *pSource.path : "", pSource.begin.line);
@@ -140,20 +148,20 @@ std::vector<std::string> AsStrings(const toml::node& pNode) {
   return strings;
 }
 
-void ReadCustomData(const toml::node& pNode, CustomData& pData) {
+void ReadCustomData(const toml::node& pNode, CustomData& pData, RunBudget& pRuns) {
   // Runs come first, so that a single key can be an exception to one.
   for (const auto& [key, value] : AsTable(pNode)) {
-    if (IsRun(key.str())) ReadRun(key.str(), value, pData);
+    if (IsRun(key.str())) ReadRun(key.str(), value, pData, pRuns);
   }
   for (const auto& [key, value] : AsTable(pNode)) {
     if (!IsRun(key.str())) ReadValues(key.str(), value, pData);
   }
 }
 
-void ReadAliases(const toml::node& pNode, CustomData& pData) {
+void ReadAliases(const toml::node& pNode, CustomData& pData, RunBudget& pRuns) {
   for (const std::string& alias : AsStrings(pNode)) {
     if (IsRun(alias)) {
-      for (const NumberedKey& numbered : KeysOfRun(alias, pNode)) pData.Set(numbered.key, numbered.key);
+      for (const NumberedKey& numbered : KeysOfRun(alias, pNode, pRuns)) pData.Set(numbered.key, numbered.key);
     } else {
       pData.Set(alias, alias);
     }

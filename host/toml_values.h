@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -28,9 +29,26 @@ const toml::array& AsArray(const toml::node& pNode);
 const toml::table& AsTable(const toml::node& pNode);
 std::vector<std::string> AsStrings(const toml::node& pNode);
 
+// A run of keys is short to write and makes many keys, so the keys that runs make are counted, for each object (or a
+// file's flags) and for each file.
+class RunBudget {
+ public:
+  static constexpr std::size_t kMostPerObject = 1000;
+  static constexpr std::size_t kMostPerFile = 10000;
+
+  // The next object, or the flags.
+  void StartObject() { object_ = 0; }
+  // The keys that a run is about to make.
+  void Spend(std::size_t pKeys, const toml::node& pRun);
+
+ private:
+  std::size_t object_ = 0;
+  std::size_t file_ = 0;
+};
+
 // Adds a table of keys and values to the store.
-void ReadCustomData(const toml::node& pNode, CustomData& pData);
+void ReadCustomData(const toml::node& pNode, CustomData& pData, RunBudget& pRuns);
 // Adds a list of keys, each with its own name as its string.
-void ReadAliases(const toml::node& pNode, CustomData& pData);
+void ReadAliases(const toml::node& pNode, CustomData& pData, RunBudget& pRuns);
 
 }  // namespace qv::host

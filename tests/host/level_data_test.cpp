@@ -1,8 +1,30 @@
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 #include "host/error.h"
+#include "host/stage_reader.h"
+#include "host/toml_text.h"
 #include "tests/support/props.h"
 
 namespace qv {
 namespace {
+
+using ::testing::AllOf;
+using ::testing::ThrowsMessage;
+
+std::string Repeated(std::string_view pText, int pCount) {
+  std::string text;
+  for (int count = 0; count < pCount; ++count) text += pText;
+  return text;
+}
+
+// Reads a stage of files named f0, f1 ...
+void ReadFiles(std::initializer_list<std::string> pTexts) {
+  std::vector<host::DataFile> files;
+  for (const std::string& text : pTexts) files.push_back({fmt::format("f{}", files.size()), text});
+  host::ReadStage(0, files);
+}
 
 TEST(LevelData, HasShortWaysToSayRepetitiveThings) {
   Scene scene(R"(
@@ -63,6 +85,106 @@ TEST(LevelData, ThatIsFaultyIsRefusedWithItsLine) {
   for (const auto& [text, why] : kCases) {
     const auto start = [fixture = "\n" + std::string(text)] { const Scene scene(fixture, WithProps()); };
     EXPECT_THAT(start, testing::ThrowsMessage<host::Error>(AllOf(StartsWith("fixture:2: "), HasSubstr(why)))) << text;
+  }
+}
+
+// The TOML library overflows its stack on a key of very many parts, and takes other things for granted: no character
+// beyond ASCII where it looks for whitespace or the end of a value, and a key or a value where one may stand.
+TEST(LevelData, ThatTheTomlLibraryMustNotReadIsRefusedWithItsLine) {
+  const struct {
+    std::string text;
+    int line;
+    std::string_view why;
+  } kCases[] = {
+      {"a" + Repeated(".a", 49'999) + " = 1", 1, "a key has more than 32 parts"},
+      {"[a" + Repeated(" . a", 49'999) + "]", 1, "a key has more than 32 parts"},
+      {"flags = {x = 1, " + Repeated("'a'.", 32) + "a = 1}", 1, "a key has more than 32 parts"},
+      {"a = " + Repeated("[", 300), 1, "nested more than 256 deep"},
+      {"\xc3\xa9 = 1", 1, "beyond ASCII stands outside a string"},
+      {"level = 0 \xc9\x90", 1, "beyond ASCII stands outside a string"},
+      {"a = 1'\xc3\xa9'", 1, "beyond ASCII stands outside a string"},
+      {"a = 1979-05-27 0'\xc3\xa9'", 1, "beyond ASCII stands outside a string"},
+      {"a = 1979-05-27 0#", 1, "a date is followed by a space and one digit"},
+      {"a = \"\\\xc3\xa9\"", 1, "a backslash stands before a character beyond ASCII"},
+      {"a = \"\"\"\\ \xc3\xa9\"\"\"", 1, "a backslash stands before a character beyond ASCII"},
+      {"a = \"\"\"\n\\\n\n  \xc3\xa9\"\"\"", 4, "a character beyond ASCII begins a line that a backslash joins"},
+      {std::string("[\0", 2), 1, "a table header begins with no key"},
+      {std::string("a = 'x\0'", 9), 1, "control character U+0000"},
+      {"a = 1\n# \x7f", 2, "control character U+007F"},
+      {"a = '\x1b'", 1, "control character U+001B"},
+      {"a = 1\rb = 2", 1, "a carriage return stands alone"},
+      {"[,", 1, "a table header begins with no key"},
+      {"[[[a]]]", 1, "a table header begins with no key"},
+      {"[", 1, "a table header begins with no key"},
+      {"l=[\"\",\"\",}", 1, "a `}` closes a list"},
+  };
+  for (const auto& [text, line, why] : kCases) {
+    const auto read = [&] { ReadFiles({"slots = 3\n" + text}); };
+    EXPECT_THAT(read, ThrowsMessage<host::Error>(AllOf(StartsWith(fmt::format("f0:{}: ", line + 1)), HasSubstr(why))))
+        << text.substr(0, 40);
+  }
+}
+
+// What TOML allows in strings and comments, and what it tells apart from them, is read as TOML reads it.
+TEST(LevelData, TakesStringsAndCommentsAsTomlDoes) {
+  const Scene scene(
+      "\xEF\xBB\xBF# \xc3\xa9t\xc3\xa9 \"not a string\r\n"
+      "[flags]  # '''\n"
+      "\"a.b\" = 'C:\\dir # not a comment' # \"\n"
+      "Multi = \"\"\"\none \"\" two \\\"\"\"\t\\\r\n   \n  \\u00e9 \xc3\xa9\"\"\"\"\"\n"
+      "Literal = '''\n''x'' \\ # \xc9\x90''''\n"
+      "Quoted = '''x'''' # '\xc9\x90\n"
+      "Escaped = \"\\\" # \\\\ \\t\tx\"\n"
+      "[[object]]\n"
+      "name = 'o'\n"
+      "data.'\xc3\xa9.\xc3\xa9' = [1.5, '\xc3\xa9', true]\n",
+      WithProps());
+  EXPECT_EQ(scene.Flags().String("a.b"), "C:\\dir # not a comment");
+  EXPECT_EQ(scene.Flags().String("Multi"), "one \"\" two \"\"\"\t\u00e9 \u00e9\"\"");
+  EXPECT_EQ(scene.Flags().String("Literal"), "''x'' \\ # \u0250'");
+  EXPECT_EQ(scene.Flags().String("Quoted"), "x'");
+  EXPECT_EQ(scene.Flags().String("Escaped"), "\" # \\ \t\tx");
+  EXPECT_EQ(scene.Object("o").data.String("\u00e9.\u00e9"), "\u00e9");
+
+  // TOML that is no level data.
+  for (const std::string& text :
+       {"a" + Repeated(" . a", 31) + " = 1", "[a" + Repeated(".'a'", 31) + "]",
+        "a = {" + Repeated("a.", 31) + "a = [{b.c = 1}, 2]}",
+        std::string("a = [1979-05-27 07:32:00.5, 1.5e3]  # \xc3\xa9"), "a = [" + Repeated("1.5, ", 40) + "]"}) {
+    EXPECT_NO_THROW(host::CheckTomlText("f", text)) << text;
+  }
+}
+
+// A `like` is followed through 16 tables at most. Without a bound, a long chain was followed again for each object
+// at its end.
+TEST(LevelData, RefusesALongChainOfLikes) {
+  const auto chain = [](int pTemplates) {
+    std::string text = "[[template]]\nname = 't0'\n";
+    for (int index = 1; index < pTemplates; ++index) {
+      text += fmt::format("[[template]]\nname = 't{}'\nlike = 't{}'\n", index, index - 1);
+    }
+    return text + Repeated(fmt::format("[[object]]\nname = 'o'\nlike = 't{}'\n", pTemplates - 1), 400);
+  };
+  ReadFiles({chain(16)});
+  EXPECT_THAT([&] { ReadFiles({chain(4000)}); },
+              ThrowsMessage<host::Error>(AllOf(StartsWith("f0:"), HasSubstr("`like` leads through more than 16"))));
+}
+
+// Runs make many keys of little text, so what they make is bounded for each object, and for each file.
+TEST(LevelData, BoundsTheKeysThatRunsMake) {
+  const std::string full = "[[object]]\nname = 'o'\naliases = ['A0..999']\n";
+  ReadFiles({Repeated(full, 10), Repeated(full, 9) + "[flags]\n'B1..999' = 0"});
+
+  const std::pair<std::string, std::string_view> kCases[] = {
+      {"[[object]]\nname = 'o'\naliases = [" + Repeated("'A1..999', ", 5000) + "]",
+       "f0:3: runs make more than 1000 keys for one object"},
+      {"[flags]\n'A1..999' = 0\n'B0..1' = 0", "f0:3: runs make more than 1000 keys for one object"},
+      {Repeated(full, 11), "f0:33: runs make more than 10000 keys in one file"},
+      {"[[template]]\nname = 't'\ndata = {'A0..999' = 'x'}\n" + Repeated("[[object]]\nname = 'o'\nlike = 't'\n", 11),
+       "f0:3: runs make more than 10000 keys in one file"},
+  };
+  for (const auto& [text, why] : kCases) {
+    EXPECT_THAT([&] { ReadFiles({text}); }, ThrowsMessage<host::Error>(StartsWith(why))) << why;
   }
 }
 

@@ -1,0 +1,224 @@
+#include "host/toml_text.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "host/error.h"
+
+namespace qv::host {
+namespace {
+
+// The TOML library refuses values nested deeper than this.
+constexpr std::size_t kMostNesting = 256;
+
+constexpr std::string_view kBeyondAscii = "a character beyond ASCII stands outside a string or a comment";
+
+bool IsBeyondAscii(char pByte) { return static_cast<unsigned char>(pByte) >= 0x80; }
+
+bool IsControl(char pByte) {
+  const auto code = static_cast<unsigned char>(pByte);
+  return (code < 0x20 && pByte != '\t') || code == 0x7f;
+}
+
+bool StartsKey(char pByte) {
+  return (pByte >= 'A' && pByte <= 'Z') || (pByte >= 'a' && pByte <= 'z') || (pByte >= '0' && pByte <= '9') ||
+         pByte == '_' || pByte == '-' || pByte == '"' || pByte == '\'';
+}
+
+class TomlText {
+ public:
+  TomlText(std::string_view pName, std::string_view pText) : name_(pName), text_(pText) {}
+
+  void Check() {
+    if (text_.starts_with("\xEF\xBB\xBF")) at_ = 3;
+    while (at_ < text_.size()) Outside();
+  }
+
+ private:
+  // What the text is in: the document, a table header, a list or an inline table.
+  enum class Kind { kDocument, kHeader, kList, kTable };
+  struct Open {
+    Kind kind;
+    bool inKey;  // before the `=`, or in a header
+    int parts;   // of the key that is being read
+  };
+
+  [[noreturn]] void Refuse(std::string_view pWhy) const { Fail("{}:{}: {}", name_, line_, pWhy); }
+
+  char At(std::size_t pOffset = 0) const { return at_ + pOffset < text_.size() ? text_[at_ + pOffset] : '\0'; }
+
+  void StartKey(Open& pOpen) {
+    pOpen.inKey = true;
+    pOpen.parts = 1;
+  }
+
+  void Push(Kind pKind) {
+    if (open_.size() > kMostNesting) Refuse(fmt::format("values are nested more than {} deep", kMostNesting));
+    open_.push_back({pKind, pKind == Kind::kHeader || pKind == Kind::kTable, 1});
+  }
+
+  // A line end, tab or space; anything else that is a control character is refused.
+  void Spacing() {
+    const char byte = At();
+    if (byte == '\n') ++line_;
+    if (byte == '\r' && At(1) != '\n') Refuse("a carriage return stands alone");
+    if (IsControl(byte) && byte != '\n' && byte != '\r') {
+      Refuse(fmt::format("control character U+{:04X}", static_cast<unsigned char>(byte)));
+    }
+    ++at_;
+  }
+
+  void Outside() {
+    Open& top = open_.back();
+    const char byte = At();
+    if (IsBeyondAscii(byte)) Refuse(kBeyondAscii);
+    const bool inValue = top.kind == Kind::kList || (top.kind != Kind::kHeader && !top.inKey);
+    if (inValue && !EndsValue(byte) && byte != '"' && byte != '\'' && byte != '[' && byte != '{') return BareValue();
+    switch (byte) {
+      case '#':
+        return Comment();
+      case '"':
+      case '\'':
+        return String(byte);
+      case '\n':
+        if (top.kind == Kind::kDocument) StartKey(top);
+        return Spacing();
+      case '[':
+        ++at_;
+        if (top.kind == Kind::kDocument && top.inKey) return Header();
+        return Push(Kind::kList);
+      case ']':
+        if (top.kind == Kind::kHeader || top.kind == Kind::kList) open_.pop_back();
+        ++at_;
+        return;
+      case '{':
+        ++at_;
+        return Push(Kind::kTable);
+      case '}':
+        if (top.kind == Kind::kList) Refuse("a `}` closes a list");
+        if (top.kind == Kind::kTable) open_.pop_back();
+        ++at_;
+        return;
+      case ',':
+        if (top.kind == Kind::kTable) StartKey(top);
+        ++at_;
+        return;
+      case '=':
+        top.inKey = false;
+        ++at_;
+        return;
+      case '.':
+        if (top.inKey && ++top.parts > kMostKeyParts)
+          Refuse(fmt::format("a key has more than {} parts", kMostKeyParts));
+        ++at_;
+        return;
+      default:
+        if (IsControl(byte) || byte == '\r') return Spacing();
+        ++at_;
+    }
+  }
+
+  // A number, date, time or boolean. The library reads it up to whitespace, a comment, `,`, `]` or `}`, quotes and
+  // all. After what may be a date, a space and a digit, it reads on for a time, and takes for granted that more than
+  // one digit follows.
+  void BareValue() {
+    const auto token = [this] {
+      std::string read;
+      for (; !EndsValue(At()); ++at_) {
+        if (IsBeyondAscii(At())) Refuse(kBeyondAscii);
+        if (IsControl(At())) Spacing();
+        if (At() != '_') read += At();
+      }
+      return read;
+    };
+    const std::string date = token();
+    if (date.size() == 10 && date[4] == '-' && date[7] == '-' && At() == ' ' && At(1) >= '0' && At(1) <= '9') {
+      at_ += 2;
+      if (EndsValue(At())) Refuse("a date is followed by a space and one digit");
+      token();
+    }
+  }
+
+  bool EndsValue(char pByte) const {
+    return at_ >= text_.size() || std::string_view(" \t\r\n#,]}").find(pByte) != std::string_view::npos;
+  }
+
+  // After its `[`. The library takes for granted that a key follows.
+  void Header() {
+    open_.back().inKey = false;  // the rest of the line is no key
+    if (At() == '[') ++at_;
+    while (At() == ' ' || At() == '\t') ++at_;
+    if (!StartsKey(At())) Refuse("a table header begins with no key");
+    Push(Kind::kHeader);
+  }
+
+  void Comment() {
+    for (++at_; at_ < text_.size() && At() != '\n';) {
+      if (IsControl(At()) || At() == '\r') {
+        Spacing();
+      } else {
+        ++at_;
+      }
+    }
+  }
+
+  void String(char pQuote) {
+    const bool multiLine = At(1) == pQuote && At(2) == pQuote;
+    at_ += multiLine ? 3 : 1;
+    const bool basic = pQuote == '"';
+    bool skipping = false;  // the whitespace that follows a line-ending backslash
+    while (at_ < text_.size()) {
+      const char byte = At();
+      if (byte == pQuote) {
+        if (!multiLine) {
+          ++at_;
+          return;
+        }
+        std::size_t quotes = 1;
+        while (quotes < 5 && At(quotes) == pQuote) ++quotes;
+        at_ += quotes;
+        if (quotes >= 3) return;
+        skipping = false;
+      } else if (basic && byte == '\\') {
+        skipping = Escape(multiLine);
+      } else if (byte == '\n' && !multiLine) {
+        return;  // the library refuses the string
+      } else if (byte == '\t' || byte == ' ' || byte == '\n' || byte == '\r' || IsControl(byte)) {
+        Spacing();
+      } else {
+        // The library asks whether a character that it skips is whitespace, and cannot say so beyond ASCII.
+        if (skipping && IsBeyondAscii(byte)) Refuse("a character beyond ASCII begins a line that a backslash joins");
+        skipping = false;
+        ++at_;
+      }
+    }
+  }
+
+  // At a backslash in a basic string. Tells whether it ends its line, so that the whitespace after it is skipped.
+  bool Escape(bool pMultiLine) {
+    const char escaped = At(1);
+    if (IsBeyondAscii(escaped)) Refuse("a backslash stands before a character beyond ASCII");
+    if (escaped == '"' || escaped == '\\') {
+      at_ += 2;
+      return false;
+    }
+    ++at_;
+    if (!pMultiLine || (escaped != ' ' && escaped != '\t' && escaped != '\n' && escaped != '\r')) return false;
+    while (At() == ' ' || At() == '\t') ++at_;
+    if (IsBeyondAscii(At())) Refuse("a backslash stands before a character beyond ASCII");
+    return true;
+  }
+
+  std::string_view name_;
+  std::string_view text_;
+  std::size_t at_ = 0;
+  int line_ = 1;
+  std::vector<Open> open_ = {{Kind::kDocument, true, 1}};
+};
+
+}  // namespace
+
+void CheckTomlText(std::string_view pName, std::string_view pText) { TomlText(pName, pText).Check(); }
+
+}  // namespace qv::host
