@@ -216,5 +216,17 @@ TEST(PuzzleLauncher, OpensAfterItsGateAndShowsItsHelpOnce) {
   EXPECT_THAT(scene.Events(), Contains("info WELL_DONE (mode 3, 70 ticks)"));
 }
 
+// The effect that each carries stops when it opens or when the player goes through it.
+TEST(SpawnerChestAndDoors, StopTheirEffectWhenTheyOpenOrAreGoneThrough) {
+  for (const auto& [behaviour, clicks] : {std::pair{"gen_spawner_chest", "click it 0"},
+                                          {"gen_door_already_open", "click it 0"},
+                                          {"gen_door_openable", "click it 0\nwait\nclick it 1"}}) {
+    Scene scene(Placed("polygons = 2\ndata = { NextLevel1 = 3 }\nbehaviour = '" + std::string(behaviour) + "'"));
+    scene.Call("it", [](LevelObject& pObj) { pObj.Effect().Start("shine"); });
+    scene.Play(clicks);
+    EXPECT_THAT(scene.Events(), Contains("stop effect (shine)")) << behaviour;
+  }
+}
+
 }  // namespace
 }  // namespace qv
