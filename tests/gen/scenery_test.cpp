@@ -228,5 +228,22 @@ TEST(SpawnerChestAndDoors, StopTheirEffectWhenTheyOpenOrAreGoneThrough) {
   }
 }
 
+// The hint names its level and first target, and a second one that the data leaves out as "" and polygon 0; the
+// marker lies on the door's polygon 0 whichever polygon was clicked.
+TEST(SpawnerAndDoor, AddTheHintAndTheMarkerThatTheirDataDescribes) {
+  Scene scene(Placed(R"(
+    behaviour = "gen_spawner"
+    data = { HintToBeAdded = "NEW", HintScene = 4, HintPoly1 = "door", HintPoly1Num = 2 }
+    [[object]]
+    name = "door"
+    behaviour = "gen_door_openable"
+    polygons = 3
+    on = [1]
+    data = { ExitToBeAdded = "WAY", ToLevel = 3, ExitDirection = "up" })"));
+  scene.Play("click it\nclick door 1");
+  EXPECT_THAT(scene.Events(),
+              testing::IsSupersetOf({"hint NEW (level 4, 'door' 2, '' 0)", "exit WAY (to level 3, up, door 0)"}));
+}
+
 }  // namespace
 }  // namespace qv
