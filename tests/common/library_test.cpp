@@ -234,5 +234,13 @@ TEST_F(Library, AHintSparkleComesOneIntervalAfterItsFirstWaitAndThenEveryInterva
   EXPECT_EQ(scene.Effect("thing"), "hint");
 }
 
+TEST_F(Library, ASpawnLandsAtTheOffsetOfItsOwnIndex) {
+  for (const auto& [key, value] : {std::pair{"SpawnX0", 1}, {"SpawnY0", 2}, {"SpawnX1", 30}, {"SpawnY1", 40}}) {
+    thing.data.Set(key, value);
+  }
+  EXPECT_EQ(cm::GetSpawnPos(thing, 1, {100, 200}), (Vec2{130, 240}));
+  EXPECT_EQ(cm::GetSpawnPos(thing, 0), (Vec2{1, 2}));
+}
+
 }  // namespace
 }  // namespace qv
