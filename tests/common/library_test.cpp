@@ -212,5 +212,35 @@ TEST_F(Library, LaunchesThePanelOfEachPuzzleType) {
   EXPECT_THAT(scene.Events(), ElementsAre("sample QvSFX_gen_CloseLook"));
 }
 
+TEST_F(Library, AHintSparkleComesOneIntervalAfterItsFirstWaitAndThenEveryInterval) {
+  const auto secondsOfSparkles = [&](bool pShow, int pFirstWait, int pSeconds) {
+    std::vector<int> seconds;
+    for (int tick = 0; tick < pSeconds * kTicksPerSecond; ++tick) {
+      scene.Wait(1);
+      scene.ClearEvents();
+      cm::HintSparkle(thing, pShow, {.firstWait = pFirstWait, .interval = 1, .system = "hint"});
+      if (!scene.Subjects(host::EventKind::kEffect).empty()) seconds.push_back(scene.Stage().ClockSeconds());
+    }
+    return seconds;
+  };
+  EXPECT_THAT(secondsOfSparkles(true, 0, 3), IsEmpty());
+  scene.Profile().Set("ShowHints", true);
+  EXPECT_THAT(secondsOfSparkles(false, 0, 3), IsEmpty());
+  EXPECT_FALSE(thing.data.Bool("StartShowingSparkleHint"));
+
+  // The clock reads 6 s. The first wait ends when it passes 7 s, and each start waits until it exceeds the last by
+  // more than the interval.
+  EXPECT_THAT(secondsOfSparkles(true, 7, 8), ElementsAre(10, 12, 14));
+  EXPECT_EQ(scene.Effect("thing"), "hint");
+}
+
+TEST_F(Library, ASpawnLandsAtTheOffsetOfItsOwnIndex) {
+  for (const auto& [key, value] : {std::pair{"SpawnX0", 1}, {"SpawnY0", 2}, {"SpawnX1", 30}, {"SpawnY1", 40}}) {
+    thing.data.Set(key, value);
+  }
+  EXPECT_EQ(cm::GetSpawnPos(thing, 1, {100, 200}), (Vec2{130, 240}));
+  EXPECT_EQ(cm::GetSpawnPos(thing, 0), (Vec2{1, 2}));
+}
+
 }  // namespace
 }  // namespace qv

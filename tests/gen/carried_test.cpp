@@ -291,5 +291,18 @@ TEST(Scroll, ASpellWithoutCoordinatesFailsTheInvariantAndEnds) {
   EXPECT_FALSE(scene.Has("aimless"));
 }
 
+TEST(Scroll, GlowsInTheBarUntilItIsCast) {
+  Scene scene(kMagic);
+  scene.Give("scroll");
+  scene.Play("click scroll\nexpect info NOT_HERE and effect scroll glow");
+  scene.Object("scroll").data.Set("UseOnLevel", 0);
+  scene.Play("click scroll\nexpect info NOT_YET and effect scroll glow");
+
+  scene.Flags().Set("Learnt", true);
+  scene.ClearEvents();
+  scene.Click("scroll");
+  EXPECT_THAT(scene.Events(), Contains("stop effect (glow)"));
+}
+
 }  // namespace
 }  // namespace qv

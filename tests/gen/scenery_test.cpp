@@ -216,5 +216,34 @@ TEST(PuzzleLauncher, OpensAfterItsGateAndShowsItsHelpOnce) {
   EXPECT_THAT(scene.Events(), Contains("info WELL_DONE (mode 3, 70 ticks)"));
 }
 
+// The effect that each carries stops when it opens or when the player goes through it.
+TEST(SpawnerChestAndDoors, StopTheirEffectWhenTheyOpenOrAreGoneThrough) {
+  for (const auto& [behaviour, clicks] : {std::pair{"gen_spawner_chest", "click it 0"},
+                                          {"gen_door_already_open", "click it 0"},
+                                          {"gen_door_openable", "click it 0\nwait\nclick it 1"}}) {
+    Scene scene(Placed("polygons = 2\ndata = { NextLevel1 = 3 }\nbehaviour = '" + std::string(behaviour) + "'"));
+    scene.Call("it", [](LevelObject& pObj) { pObj.Effect().Start("shine"); });
+    scene.Play(clicks);
+    EXPECT_THAT(scene.Events(), Contains("stop effect (shine)")) << behaviour;
+  }
+}
+
+// The hint names its level and first target, and a second one that the data leaves out as "" and polygon 0; the
+// marker lies on the door's polygon 0 whichever polygon was clicked.
+TEST(SpawnerAndDoor, AddTheHintAndTheMarkerThatTheirDataDescribes) {
+  Scene scene(Placed(R"(
+    behaviour = "gen_spawner"
+    data = { HintToBeAdded = "NEW", HintScene = 4, HintPoly1 = "door", HintPoly1Num = 2 }
+    [[object]]
+    name = "door"
+    behaviour = "gen_door_openable"
+    polygons = 3
+    on = [1]
+    data = { ExitToBeAdded = "WAY", ToLevel = 3, ExitDirection = "up" })"));
+  scene.Play("click it\nclick door 1");
+  EXPECT_THAT(scene.Events(),
+              testing::IsSupersetOf({"hint NEW (level 4, 'door' 2, '' 0)", "exit WAY (to level 3, up, door 0)"}));
+}
+
 }  // namespace
 }  // namespace qv
