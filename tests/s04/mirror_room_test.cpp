@@ -270,7 +270,8 @@ TEST(Lathe, SizeKnobStepsToAndFroAndLocksDuringTheCut) {
 
 // The button is updated before the holder, so it does not see that the rod was ever cut.
 TEST(Lathe, StartButtonComesUpAlsoWhenTheRodIsTakenAtOnce) {
-  Scene scene = Scene::Walkthrough(4, "click sc14_lathe_holder 1");
+  Scene scene = Scene::Walkthrough(4, "wait until state sc14_lathe_holder 5");
+  scene.Play("wait until state sc14_lathe_holder 5");
   scene.Click(kLatheHolder, 1);
   scene.Play(R"(
     expect state sc14_start_button 2 and flag ActivateLatheStart 0
