@@ -301,7 +301,7 @@ TEST(Scroll, GlowsInTheBarUntilItIsCast) {
   scene.Flags().Set("Learnt", true);
   scene.ClearEvents();
   scene.Click("scroll");
-  EXPECT_THAT(scene.Events(), Contains("stop effect (glow)"));
+  EXPECT_THAT(scene.Events(), Contains("stop effect (glow, scroll)"));
 }
 
 }  // namespace

@@ -224,7 +224,7 @@ TEST(SpawnerChestAndDoors, StopTheirEffectWhenTheyOpenOrAreGoneThrough) {
     Scene scene(Placed("polygons = 2\ndata = { NextLevel1 = 3 }\nbehaviour = '" + std::string(behaviour) + "'"));
     scene.Call("it", [](LevelObject& pObj) { pObj.Effect().Start("shine"); });
     scene.Play(clicks);
-    EXPECT_THAT(scene.Events(), Contains("stop effect (shine)")) << behaviour;
+    EXPECT_THAT(scene.Events(), Contains("stop effect (shine, it)")) << behaviour;
   }
 }
 
