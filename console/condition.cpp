@@ -45,6 +45,10 @@ std::string Spelled(const CustomData& pData, std::string_view pKey) {
   return Listed(pKey, values);
 }
 
+std::string_view Sparkle(const host::PointerLook& pLook) {
+  return pLook.resting ? std::string_view(pLook.sparkle) : "";
+}
+
 class ConditionReader {
  public:
   ConditionReader(Words& pWords, host::Game& pGame, const Memory& pMemory)
@@ -85,6 +89,8 @@ class ConditionReader {
     if (word == "info") return Text(word, [=] { return std::string_view(memory->info); });
     if (word == "important") return Text(word, [=] { return std::string_view(memory->important); });
     if (word == "balloon") return Text(word, [=] { return std::string_view(memory->balloon); });
+    if (word == "cursor") return Cursor();
+    if (word == "sparkle") return Text(word, [=] { return Sparkle(game->CurrentStage().Look()); });
     if (word == "cutscene") return Text(word, [=] { return game->Profile().StringOr("CurrentCutSceneId", ""); });
     if (word == "sample") return Remembered("samples", EventKind::kSample, words_.Take("a sample"));
     if (word == "track") return Remembered("tracks", EventKind::kTrack, words_.Take("a track"));
@@ -147,6 +153,15 @@ class ConditionReader {
     }
     CheckName(words_.Peek());
     return OneOf("bar", names);
+  }
+
+  // Where the pointer rests on nothing, it shows no cursor of an object's.
+  Condition Cursor() {
+    const std::string_view wanted = words_.Take("a cursor");
+    if (!host::HasCursorImage(wanted)) host::Fail("there is no cursor {:?}", wanted);
+    const auto look = [game = game_]() -> const host::PointerLook& { return game->CurrentStage().Look(); };
+    return {[=] { return look().resting && look().cursor == wanted; },
+            [=] { return fmt::format("cursor: {}", look().resting ? look().cursor : "none"); }};
   }
 
   Condition Panel() {

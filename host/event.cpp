@@ -29,6 +29,8 @@ std::string_view Pattern(EventKind pKind) {
     case kAmbience:       return "ambience {}";
     case kEffect:         return "effect {}";
     case kDraw:           return "draw {}";
+    case kCursor:         return "cursor {}";
+    case kSparkle:        return "sparkle {}";
     case kLog:            return "log {}";
     case kRequest:        break;
   }
@@ -39,6 +41,7 @@ std::string_view Pattern(EventKind pKind) {
 }  // namespace
 
 std::string Describe(const Event& pEvent) {
+  if (pEvent.kind == EventKind::kSparkle && pEvent.subject.empty()) return "no sparkle";
   std::string line = fmt::format(fmt::runtime(Pattern(pEvent.kind)), pEvent.subject);
   if (!pEvent.detail.empty()) line += fmt::format(" ({})", pEvent.detail);
   return line;

@@ -33,6 +33,8 @@ enum class EventKind {
   kAmbience,
   kEffect,
   kDraw,
+  kCursor,   // a change of the cursor where the pointer rests
+  kSparkle,  // and of its hover sparkle: "" for none
   kRequest,  // anything else that the engine is asked for
   kLog,
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/invariant.h"
+
 namespace qv::host {
 namespace {
 
@@ -10,6 +12,20 @@ bool IsSame(const StoredHint::Target& pStored, const HintTarget& pTarget) {
 }
 
 StoredHint::Target Stored(const HintTarget& pTarget) { return {std::string(pTarget.object), pTarget.polygon}; }
+
+// An empty name is no target, whatever its polygon.
+void CheckTarget(const StageData& pStage, std::string_view pHintId, const HintTarget& pTarget) {
+  if (pTarget.object.empty()) return;
+  const int polygons = pStage.MostPolygons(pTarget.object);
+  if (polygons < 0) {
+    FailInvariant(fmt::format("the hint {} points at {:?}, which the stage neither places nor can spawn", pHintId,
+                              pTarget.object));
+  }
+  if (pTarget.polygon < 0 || pTarget.polygon >= polygons) {
+    FailInvariant(fmt::format("the hint {} points at polygon {} of {}, which has {}", pHintId, pTarget.polygon,
+                              pTarget.object, polygons));
+  }
+}
 
 }  // namespace
 
@@ -28,8 +44,19 @@ void HintList::Add(const Hint& pHint) {
 
   events_.Report(EventKind::kHint, pHint.id, "level {}, '{}' {}, '{}' {}", pHint.level, pHint.first.object,
                  pHint.first.polygon, pHint.second.object, pHint.second.polygon);
+  Check(pHint);
   StoredHint& hint = old != nullptr ? entries[old - entries.data()] : entries.emplace_back();
   hint = {std::string(pHint.id), pHint.level, Stored(pHint.first), Stored(pHint.second)};
+}
+
+void HintList::Check(const Hint& pHint) const {
+  if (!stage_.isWhole) return;
+  if (!stage_.levels.contains(pHint.level)) {
+    FailInvariant(
+        fmt::format("the hint {} is for level {}, which stage {} lacks", pHint.id, pHint.level, stage_.number));
+  }
+  CheckTarget(stage_, pHint.id, pHint.first);
+  CheckTarget(stage_, pHint.id, pHint.second);
 }
 
 void HintList::Retire(std::string_view pHintId) {

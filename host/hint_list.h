@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/event.h"
+#include "host/stage_data.h"
 #include "platform/hint_registry.h"
 
 namespace qv::host {
@@ -25,10 +26,11 @@ struct StoredHint {
   bool operator==(const StoredHint&) const = default;
 };
 
-// Some behaviours add or retire a hint on every tick, so only a change is reported.
+// Some behaviours add or retire a hint on every tick, so only a change is reported. A hint for a level or an object
+// that the stage lacks is a failed invariant, since a player would be shown nothing.
 class HintList final : public HintRegistry {
  public:
-  explicit HintList(EventSink& pEvents) : events_(pEvents) {}
+  HintList(const StageData& pStage, EventSink& pEvents) : stage_(pStage), events_(pEvents) {}
 
   std::vector<StoredHint> entries;  // the oldest first
 
@@ -38,6 +40,9 @@ class HintList final : public HintRegistry {
   void Retire(std::string_view pHintId) override;
 
  private:
+  void Check(const Hint& pHint) const;
+
+  const StageData& stage_;
   EventSink& events_;
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/event.h"
+#include "host/stage_data.h"
 #include "platform/exit_markers.h"
 
 namespace qv::host {
@@ -22,9 +23,11 @@ struct StoredMarker {
   bool operator==(const StoredMarker&) const = default;
 };
 
+// A marker that leads to a level that the stage lacks, points no known way or stands on a polygon that its object lacks
+// is a failed invariant.
 class MarkerList final : public ExitMarkers {
  public:
-  explicit MarkerList(EventSink& pEvents) : events_(pEvents) {}
+  MarkerList(const StageData& pStage, EventSink& pEvents) : stage_(pStage), events_(pEvents) {}
 
   std::vector<StoredMarker> entries;  // the oldest first
 
@@ -34,6 +37,9 @@ class MarkerList final : public ExitMarkers {
   void SetDisplayState(std::string_view pExitId, std::string_view pState) override;
 
  private:
+  void Check(const LevelObject& pObj, const ExitMarker& pMarker) const;
+
+  const StageData& stage_;
   EventSink& events_;
 };
 

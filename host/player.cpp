@@ -19,6 +19,7 @@ void Player::GetReady() {
 bool Player::Click(LiveObject& pLive, int pPolygon) {
   Stage& stage = game_.CurrentStage();
   const std::vector<Spot> spots = Aim(pLive, pPolygon);
+  stage.LookAtPointer();  // as the player does before the click
   LevelObject* held = stage.HeldObject();
   const std::string heldName = held != nullptr ? held->name : "";
   // Polygons have no place, so every click falls in the middle of the screen.
@@ -134,8 +135,12 @@ void Player::CallOwner(int pOwnerId, std::string_view pOperation) {
   if (auto* const operation = owner->obj.Table().Find(OwnerOperation{pOperation})) stage.Call(owner->obj, operation);
 }
 
+// The engine draws a frame after the action, and so asks what lies under the pointer.
 void Player::EndAction() {
   ready_ = false;
+  game_.Settle();
+  if (game_.IsOver()) return;
+  game_.CurrentStage().LookAtPointer();
   game_.Settle();
 }
 

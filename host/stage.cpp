@@ -33,7 +33,7 @@ void Stage::Tick() {
   bar_.Advance();
   for (LiveObject* live : roster_.Present()) live->Advance();
   CallPresent(&BehaviourTable::OnUpdate);
-  if (pointer_.objectId != 0) AskCursor();
+  if (pointer_.objectId != 0) LookAtPointer();
   Settle();
 }
 
@@ -58,6 +58,7 @@ void Stage::Settle() {
 
 void Stage::PointAt(Spot pSpot) {
   const Spot before = std::exchange(pointer_, pSpot);
+  if (pSpot.objectId == 0) look_.resting = false;
   if (before.objectId == pSpot.objectId) return;
   if (LiveObject* left = roster_.Find(before.objectId)) Call(left->obj, left->obj.Table().OnMouseLeave);
   if (LiveObject* entered = roster_.Find(pSpot.objectId)) Call(entered->obj, entered->obj.Table().OnMouseEnter);
@@ -123,14 +124,31 @@ void Stage::CallAll(Slot pSlot) {
   }
 }
 
-// Nobody sees the answers, but some behaviours show their name label when they are asked.
-void Stage::AskCursor() {
+void Stage::LookAtPointer() {
   LiveObject* live = roster_.Find(pointer_.objectId);
-  if (live == nullptr || &live->obj == held_ || !live->obj.polygons.IsActive(pointer_.polygon)) return;
+  if (live == nullptr || &live->obj == held_ || !live->obj.polygons.IsActive(pointer_.polygon)) {
+    look_.resting = false;
+    return;
+  }
   const int polygon = pointer_.polygon;
   const std::string_view heldName = held_ != nullptr ? std::string_view(held_->name) : "";
-  Call(live->obj, [&](LevelObject& pObj) { pObj.Table().GetCursorInfo(pObj, polygon, heldName); });
-  Call(live->obj, [&](LevelObject& pObj) { pObj.Table().GetParticleSystemInfo(pObj, polygon, heldName); });
+  // Coming to rest shows both answers anew.
+  const bool wasResting = std::exchange(look_.resting, true);
+
+  Call(live->obj, [&](LevelObject& pObj) {
+    const std::string_view cursor = pObj.Table().GetCursorInfo(pObj, polygon, heldName).cursor;
+    if (wasResting && cursor == look_.cursor) return;
+    look_.cursor = cursor;
+    events_.Report(EventKind::kCursor, cursor);
+    if (!HasCursorImage(cursor)) FailInvariant(fmt::format("the engine has no cursor {:?}", cursor));
+  });
+  Call(live->obj, [&](LevelObject& pObj) {
+    const ParticleSystemInfo info = pObj.Table().GetParticleSystemInfo(pObj, polygon, heldName);
+    const std::string_view sparkle = info.show ? info.system : "";
+    if (wasResting && sparkle == look_.sparkle) return;
+    look_.sparkle = sparkle;
+    events_.Report(EventKind::kSparkle, sparkle);
+  });
 }
 
 LiveObject& Stage::Add(const ObjectData& pSource, LevelObjectFields pFields, int pLevel) {
@@ -167,7 +185,10 @@ void Stage::ServeSpawns() {
 void Stage::Forget(const LevelObject& pObj) {
   bar_.Forget(pObj);
   if (held_ == &pObj) held_ = nullptr;
-  if (IsPointerOver(pObj)) pointer_ = {};
+  if (IsPointerOver(pObj)) {
+    pointer_ = {};
+    look_.resting = false;
+  }
 }
 
 void Stage::Refresh() {

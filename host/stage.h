@@ -7,6 +7,7 @@
 #include "host/hint_list.h"
 #include "host/marker_list.h"
 #include "host/panel_stack.h"
+#include "host/pointer.h"
 #include "host/roster.h"
 #include "host/saved_game.h"
 #include "host/screen.h"
@@ -49,6 +50,10 @@ class Stage final : public StagePlay {
 
   void PointAt(Spot pSpot);
   Spot Pointer() const { return pointer_; }
+  // Asks the object under the pointer for its cursor and hover sparkle, as the engine does on every tick, and reports
+  // what changes. Some behaviours show their name label when they are asked.
+  void LookAtPointer();
+  const PointerLook& Look() const { return look_; }
 
   // Calls OnSave. The game adds its own share.
   SavedGame Save();
@@ -87,14 +92,13 @@ class Stage final : public StagePlay {
     try {
       pCallback(pObj);
     } catch (const FailedInvariant& failure) {
-      ReportFailure(pObj.name, failure.what());
+      ReportFailure(fmt::format("{} ({})", pObj.name, pObj.behaviourId), failure.what());
     }
   }
   void ReportFailure(std::string_view pWho, std::string_view pWhat);
 
   void CallPresent(Slot pSlot);
   void CallAll(Slot pSlot);
-  void AskCursor();
 
   LiveObject& Add(const ObjectData& pSource, LevelObjectFields pFields, int pLevel);
   LiveObject& Create(const ObjectData& pSource);
@@ -113,8 +117,8 @@ class Stage final : public StagePlay {
   Roster roster_;
   SpawnQueue spawns_;
   SlotBar bar_{data_.slots, spawns_, events_};
-  HintList hints_{events_};
-  MarkerList markers_{events_};
+  HintList hints_{data_, events_};
+  MarkerList markers_{data_, events_};
   PanelStack panels_{data_, roster_, flags, events_};
   ReportingMessages messages_{bar_, events_};
   FixedZoom zoom_{events_};
@@ -122,6 +126,7 @@ class Stage final : public StagePlay {
   std::set<int> visited_;
   LevelObject* held_ = nullptr;
   Spot pointer_;
+  PointerLook look_;
   int ticks_ = 0;
   int nextLevel_ = 0;
   Switch switch_ = Switch::kNone;

@@ -1,5 +1,7 @@
 #include "host/stage_data.h"
 
+#include <algorithm>
+
 namespace qv::host {
 
 const ObjectData* StageData::FindSpawnable(std::string_view pName) const {
@@ -10,6 +12,14 @@ const ObjectData* StageData::FindSpawnable(std::string_view pName) const {
     if (placed == nullptr) placed = &object;
   }
   return placed;
+}
+
+int StageData::MostPolygons(std::string_view pName) const {
+  int most = -1;
+  for (const ObjectData& object : objects) {
+    if (object.fields.name == pName) most = std::max(most, object.fields.polygons.Count());
+  }
+  return most;
 }
 
 }  // namespace qv::host

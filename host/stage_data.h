@@ -73,9 +73,14 @@ struct StageData {
   ById<int> bookPages;
   ById<int> effectLengths;
   ById<ImageData> images;
+  // False for a stage that a test makes up with only the objects and levels that it needs: the host then takes what the
+  // behaviours name of it on trust.
+  bool isWhole = true;
 
   // What a spawn request for the name makes: the spawnable object, or else a placed one. Null when there is neither.
   const ObjectData* FindSpawnable(std::string_view pName) const;
+  // Of the objects of that name, placed or spawnable; -1 when there is none.
+  int MostPolygons(std::string_view pName) const;
 };
 
 }  // namespace qv::host

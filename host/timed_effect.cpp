@@ -15,7 +15,7 @@ void TimedEffect::Run(std::string_view pSystemId, std::optional<int> pPolyNum) {
 
 void TimedEffect::Halt(bool pAtOnce) {
   if (!IsRunning()) return;
-  events_.Report(EventKind::kRequest, pAtOnce ? "stop effect at once" : "stop effect", "{}", systemId_);
+  events_.Report(EventKind::kRequest, pAtOnce ? "stop effect at once" : "stop effect", "{}, {}", systemId_, ownerName_);
   ticksLeft_ = 0;
 }
 

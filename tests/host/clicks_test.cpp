@@ -79,6 +79,42 @@ TEST(Pointer, StaysWhereItHoversUntilItMovesOrTheLevelIsLeft) {
   EXPECT_FALSE(isOver("wall"));
 }
 
+constexpr std::string_view kDoors = R"(
+object = [
+  {name = "door", behaviour = "gen_door_already_open", polygons = 2, data = {CursorId = "CURSOR_UP", ShowSparkles = true}},
+  {name = "arch", behaviour = "gen_door_already_open", data = {CursorId = "CURSOR_UP"}},
+])";
+
+TEST(Pointer, ShowsTheCursorAndSparkleOfWhereItRestsAndTellsEachChange) {
+  Scene scene(kDoors);
+  scene.Play("hover door\nexpect cursor CURSOR_UP and sparkle and sparkle QV_PSYS_UNDYING_SPARKLE\nwait 5");
+  EXPECT_THAT(scene.Pointer(), ElementsAre("cursor CURSOR_UP", "sparkle QV_PSYS_UNDYING_SPARKLE"));
+
+  scene.ClearEvents();
+  scene.Play("hover arch\nexpect cursor CURSOR_UP and not sparkle");
+  EXPECT_THAT(scene.Pointer(), ElementsAre("no sparkle"));
+
+  // Where it rests on nothing, it shows nothing of an object's, and coming back shows both anew.
+  scene.ClearEvents();
+  scene.Play("hover door 1");
+  scene.Object("door").polygons.Disable(1);
+  scene.Wait(1);
+  EXPECT_EQ(scene.Refusal("expect cursor CURSOR_UP"), "not so (cursor: none)");
+  EXPECT_EQ(scene.Refusal("expect sparkle"), "not so (sparkle: none)");
+  scene.Object("door").polygons.Enable(1);
+  scene.Play("wait 1\nhover\nexpect not sparkle and not cursor CURSOR_UP");
+  EXPECT_THAT(scene.Pointer(),
+              ElementsAre("sparkle QV_PSYS_UNDYING_SPARKLE", "cursor CURSOR_UP", "sparkle QV_PSYS_UNDYING_SPARKLE"));
+  EXPECT_THAT(scene.Refusal("expect cursor CURSOR_GARB"), HasSubstr("there is no cursor"));
+}
+
+TEST(Pointer, ShowsNoCursorThatTheEngineLacksAndBlamesTheBehaviourOnce) {
+  Scene scene(R"(object = [{name = "door", behaviour = "gen_door_already_open", data = {CursorId = "CURSOR_GARB"}}])");
+  scene.Play("hover door\nwait 3");
+  EXPECT_THAT(scene.TakeFailures(),
+              ElementsAre("door (gen_door_already_open): the engine has no cursor \"CURSOR_GARB\""));
+}
+
 TEST(CloseButton, CanBeClickedOnceWhenItHasAppeared) {
   Scene scene(kRoom, WithProps());
   scene.Object("wall").closeButton.Appear(30, 30);

@@ -107,7 +107,7 @@ TEST(Effect, RunsForItsLengthOrUntilItIsStopped) {
 TEST(FailedInvariant, EndsOnlyItsCallback) {
   Scene scene(R"(object = [{name = "trap", behaviour = "probe", data = {Spawn = "trap", Fail = true}}])", WithProps());
   scene.Click("trap");
-  EXPECT_THAT(scene.TakeFailures(), ElementsAre("trap: it was told to"));
+  EXPECT_THAT(scene.TakeFailures(), ElementsAre("trap (probe): it was told to"));
   EXPECT_TRUE(scene.Has("trap@2"));
 }
 

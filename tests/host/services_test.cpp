@@ -50,6 +50,43 @@ TEST(ExitMarkers, AreRemovedByDestinationAndHiddenFromAnyLevel) {
   EXPECT_THAT(scene.Exits(), IsEmpty());
 }
 
+// A stage whose levels and objects the host checks: levels 0 and 1, a door of two polygons, and a key to spawn.
+constexpr std::string_view kWholeStage = R"(
+object = [{name = "door", behaviour = "probe", polygons = 2}, {name = "hall", behaviour = "probe", level = 1}]
+spawn = [{name = "key", behaviour = "item", type = "Key"}])";
+
+TEST(Hints, MustPointAtLevelsAndPolygonsOfTheStage) {
+  Scene scene(kWholeStage, WithProps({.whole = true}));
+  host::HintList& hints = scene.Stage().Hints();
+  hints.Add({"A", 1, {"door", 1}, {"key", 0}});
+  hints.Add({"B", 0, {"", 0}});
+  const std::pair<Hint, std::string_view> kFaults[] = {
+      {{"C", 2}, "the hint C is for level 2, which stage 0 lacks"},
+      {{"C", 0, {"dor", 0}}, "the hint C points at \"dor\", which the stage neither places nor can spawn"},
+      {{"C", 0, {"door", 0}, {"key", 1}}, "the hint C points at polygon 1 of key, which has 1"},
+      {{"C", 0, {"door", -1}}, "the hint C points at polygon -1 of door, which has 2"},
+  };
+  for (const auto& [hint, message] : kFaults) {
+    EXPECT_THAT([&] { hints.Add(hint); }, testing::ThrowsMessage<FailedInvariant>(message));
+  }
+  EXPECT_THAT(scene.Hints(), ElementsAre("A", "B"));
+}
+
+TEST(ExitMarkers, MustLeadToALevelOfTheStageAndStandOnAPolygonOfTheirObject) {
+  Scene scene(kWholeStage, WithProps({.whole = true}));
+  ExitMarkers& exits = scene.Stage().Exits();
+  exits.Add(scene.Object("door"), {1, "UP", "Up", 1});
+  const std::pair<ExitMarker, std::string_view> kFaults[] = {
+      {{2, "DOWN", "down", 0}, "the exit DOWN leads to level 2, which stage 0 lacks"},
+      {{1, "DOWN", "downwards", 0}, "the exit DOWN points \"downwards\", which is no direction"},
+      {{1, "DOWN", "down", 2}, "the exit DOWN stands on polygon 2 of door, which has 2"},
+  };
+  for (const auto& [marker, message] : kFaults) {
+    EXPECT_THAT([&] { exits.Add(scene.Object("door"), marker); }, testing::ThrowsMessage<FailedInvariant>(message));
+  }
+  EXPECT_THAT(scene.Exits(), ElementsAre("UP"));
+}
+
 TEST(Bar, IsOpenWhileItIsShownAndOnceThePlayerHasOpenedIt) {
   Scene scene(kRoom, WithProps());
   scene.Stage().Bar().ShowFor(10, true);

@@ -96,6 +96,7 @@ TEST(House, HandsTheAmbienceOverAtItsFrontDoorOnly) {
 TEST(House, CountsTheTimeEverywhereAndPlaysMusicButAmongTheMagicDoors) {
   for (int level = 0; level <= 3; ++level) {
     Scene scene = Scene::Walkthrough(2, "click sc0_scr_disciple");
+    scene.Flags().Set("RightDoor", 1);  // as the verdict leaves it, which alone leads to the room of magic doors
     scene.GoTo(level);
     const int counter = scene.Flags().Int("StageCounter");
     scene.Wait(6100);

@@ -48,7 +48,8 @@ host::StageLibrary& GameData() {
 Scene::Scene(std::string_view pFixture, const SceneOptions& pOptions) {
   constexpr int kLevels = 20;
   host::StageData stage = host::ReadStage(0, std::array{host::DataFile{"fixture", std::string(pFixture)}});
-  for (int level = 0; level < kLevels; ++level) stage.levels.insert(level);
+  stage.isWhole = pOptions.whole;
+  for (int level = 0; level < kLevels && !stage.isWhole; ++level) stage.levels.insert(level);
   fixture_.Add(std::move(stage));
   Start(fixture_, 0, pOptions);
 }
@@ -212,7 +213,16 @@ std::vector<Drawing> Scene::Drawn(std::string_view pObject) {
 Scene::Strings Scene::Events() const {
   Strings lines;
   for (const Record& event : events_) {
-    if (event.kind != EventKind::kLabel) lines.push_back(event.line);
+    const bool isPointer = event.kind == EventKind::kCursor || event.kind == EventKind::kSparkle;
+    if (event.kind != EventKind::kLabel && !isPointer) lines.push_back(event.line);
+  }
+  return lines;
+}
+
+Scene::Strings Scene::Pointer() const {
+  Strings lines;
+  for (const Record& event : events_) {
+    if (event.kind == EventKind::kCursor || event.kind == EventKind::kSparkle) lines.push_back(event.line);
   }
   return lines;
 }

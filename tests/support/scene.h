@@ -31,6 +31,7 @@ struct SceneOptions {
   bool phone = false;
   std::uint32_t seed = 1;
   std::optional<Catalogue> catalogue = {};  // in place of the game's
+  bool whole = false;  // the fixture holds all the levels and objects that its behaviours name, so the host checks them
 };
 
 // One call on the canvas: an image or a text.
@@ -129,9 +130,12 @@ class Scene {
   void ClearEvents() { events_.clear(); }
   // Called at each event as it happens, so that a test can see how things stand at that moment.
   void Watch(std::function<void(const host::Event&)> pWatcher) { watcher_ = std::move(pWatcher); }
-  // As `--trace` spells them, but for drawing, name labels and start-up: "info TEXT (mode 0, 200 ticks)".
+  // As `--trace` spells them, but for drawing, name labels, the pointer's cursor and sparkle, and start-up:
+  // "info TEXT (mode 0, 200 ticks)".
   Strings Events() const;
   Strings Subjects(host::EventKind pKind) const;
+  // Each change of what the pointer shows where it rests: "cursor CURSOR_UP", "no sparkle".
+  Strings Pointer() const;
   Strings Samples() const { return Subjects(host::EventKind::kSample); }
   Strings Tracks() const { return Subjects(host::EventKind::kTrack); }
   Strings Infos() const { return Subjects(host::EventKind::kInfo); }

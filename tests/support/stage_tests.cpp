@@ -8,15 +8,19 @@
 #include <functional>
 #include <iostream>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
 #include "behaviours/catalogue.h"
 #include "console/script.h"
+#include "console/transcript.h"
 #include "host/error.h"
 #include "tests/support/random_player.h"
+#include "tests/support/recorded.h"
 #include "tests/support/scene.h"
 
 namespace qv {
@@ -34,9 +38,21 @@ std::string CommandLine(int pStage, const GameOptions& pOptions) {
                      pOptions.phone ? " --phone" : "");
 }
 
-Console StartAlone(int pStage, GameOptions pOptions) {
+Console StartAlone(int pStage, GameOptions pOptions, console::Observer pObserver = {}) {
   pOptions.oneStage = true;
-  return {BehaviourCatalogue(), GameData(), {pOptions, pStage}};
+  const bool detail = static_cast<bool>(pObserver);
+  return {BehaviourCatalogue(), GameData(), {pOptions, pStage, detail}, std::move(pObserver)};
+}
+
+// As the recorded transcripts are named: "plain", "casual", "casual-tablet-phone-seed-4".
+std::string ModeName(const GameOptions& pOptions) {
+  std::vector<std::string> parts;
+  if (pOptions.slots) parts.push_back(fmt::format("slots-{}", *pOptions.slots));
+  if (pOptions.casual) parts.emplace_back("casual");
+  if (pOptions.tablet) parts.emplace_back("tablet");
+  if (pOptions.phone) parts.emplace_back("phone");
+  if (pOptions.seed != 1) parts.push_back(fmt::format("seed-{}", pOptions.seed));
+  return parts.empty() ? "plain" : fmt::format("{}", fmt::join(parts, "-"));
 }
 
 void CheckInvariants(const Console& pConsole) {
@@ -52,15 +68,30 @@ void CheckNamelessFlag(const Console& pConsole) {
   }
 }
 
-void PlayWalkthrough(int pStage, const GameOptions& pOptions,
-                     const std::function<void(Console&, const std::string&)>& pBeforeLine = {}) {
+using BeforeLine = std::function<void(Console&, const std::string&)>;
+
+// With `pTold`, it tells the game as `qv-play --trace` does.
+void PlayWalkthrough(int pStage, const GameOptions& pOptions, const BeforeLine& pBeforeLine = {},
+                     Told* pTold = nullptr) {
   const Script script = console::ReadWalkthrough(GameData(), pStage);
-  Console console = StartAlone(pStage, pOptions);
+  std::ostringstream out;
+  console::Transcript transcript(out, true);
+  console::Observer observer;
+  if (pTold != nullptr) observer = [&](const host::Event& pEvent) { transcript.Event(pEvent); };
+  Console console = StartAlone(pStage, pOptions, std::move(observer));
+  const auto noteEnd = [&] {
+    if (pTold != nullptr) pTold->ends.push_back(static_cast<std::size_t>(out.tellp()));
+  };
+  noteEnd();
+
   for (std::size_t index = 0; index < script.lines.size(); ++index) {
     const std::string& line = script.lines[index];
     try {
       if (pBeforeLine) pBeforeLine(console, line);
-      console.Execute(line);
+      if (pTold != nullptr) transcript.Line(line);
+      const std::string answer = console.Execute(line);
+      if (pTold != nullptr) transcript.Answer(answer);
+      noteEnd();
       CheckInvariants(console);
       CheckNamelessFlag(console);
     } catch (const host::Error& error) {
@@ -69,6 +100,11 @@ void PlayWalkthrough(int pStage, const GameOptions& pOptions,
     }
   }
   EXPECT_TRUE(console.Game().IsOver()) << script.name << " does not complete the stage";
+  if (pTold != nullptr) {
+    pTold->text = out.str();
+    pTold->script = script.lines;
+    pTold->scriptName = fmt::format("data/s{:02}/walkthrough.txt", pStage);
+  }
 }
 
 void ReloadIfAllowed(Console& pConsole, bool pFreshStartUp) {
@@ -164,9 +200,26 @@ void TestWalkthrough(int pStage) {
                                   {.seed = 2},
                                   {.seed = 3},
                                   {.casual = true, .tablet = true, .phone = true, .seed = 4}};
+  // Of the modes whose transcript has changed, the first is shown.
+  std::string difference;
+  std::vector<std::string> alsoChanged;
   for (const GameOptions& options : variants) {
-    if (!testing::Test::HasFatalFailure()) PlayWalkthrough(pStage, options);
+    Told told;
+    PlayWalkthrough(pStage, options, {}, &told);
+    if (testing::Test::HasFatalFailure()) return;
+    const std::string mode = ModeName(options);
+    std::string change = CompareWithRecord(told, fmt::format("s{:02}/{}.txt", pStage, mode));
+    if (change.empty()) continue;
+    if (!difference.empty()) {
+      alsoChanged.push_back(mode);
+      continue;
+    }
+    difference = fmt::format("{}See it all with: {} --trace\n", change, CommandLine(pStage, options));
   }
+  if (difference.empty()) return;
+  ADD_FAILURE() << difference
+                << (alsoChanged.empty() ? "" : fmt::format("These differ too: {}\n", fmt::join(alsoChanged, ", ")))
+                << "Once the change has been reviewed, record the transcripts anew with: scripts/test --record";
 }
 
 void TestReloading(int pStage, bool pFreshStartUp) {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+// A game as `qv-play --trace` tells it, and where in its text each line of the script ended.
+struct Told {
+  std::string text;
+  std::vector<std::size_t> ends;  // offsets into the text: where the start-up's ended, and then each script line's
+  std::vector<std::string> script;
+  std::string scriptName;  // as the repository has it
+};
+
+// Compares the text with the one recorded as the file in tests/transcripts/, and gives the first lines that differ, or
+// "" when none does. With QV_RECORD_TRANSCRIPTS=1 in the environment it records the text instead.
+std::string CompareWithRecord(const Told& pTold, std::string_view pFile);
+
+}  // namespace qv
