@@ -125,6 +125,8 @@ void ReplaceFile(const std::filesystem::path& pPath, std::string_view pBytes) {
   CheckName(pPath);
   struct stat status {};
   if (::lstat(pPath.c_str(), &status) == 0) {
+    // A link is not followed: someone else who can write the folder could have set it to any file of the user's.
+    if (S_ISLNK(status.st_mode)) Fail("{}: is a link, so it is not replaced", pPath.native());
     if (!S_ISREG(status.st_mode)) Fail("{}: is not a regular file, so it is not replaced", pPath.native());
   } else if (errno != ENOENT) {
     Fail("{}: cannot be written", pPath.native());

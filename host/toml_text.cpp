@@ -21,6 +21,17 @@ bool IsControl(char pByte) {
   return (code < 0x20 && pByte != '\t') || code == 0x7f;
 }
 
+bool IsDigit(char pByte) { return pByte >= '0' && pByte <= '9'; }
+
+// Begins with "1979-05-27".
+bool IsDate(std::string_view pText) {
+  for (std::size_t index = 0; index < 10; ++index) {
+    const bool dash = index == 4 || index == 7;
+    if (dash ? pText[index] != '-' : !IsDigit(pText[index])) return false;
+  }
+  return true;
+}
+
 bool StartsKey(char pByte) {
   return (pByte >= 'A' && pByte <= 'Z') || (pByte >= 'a' && pByte <= 'z') || (pByte >= '0' && pByte <= '9') ||
          pByte == '_' || pByte == '-' || pByte == '"' || pByte == '\'';
@@ -121,8 +132,9 @@ class TomlText {
 
   // A number, date, time or boolean. The library reads it up to whitespace, a comment, `,`, `]` or `}`, quotes and
   // all. After what may be a date, a space and a digit, it reads on for a time, and takes for granted that more than
-  // one digit follows.
+  // one digit follows. After a date and a `T`, it takes a digit for granted.
   void BareValue() {
+    const std::size_t start = at_;
     const auto token = [this] {
       std::string read;
       for (; !EndsValue(At()); ++at_) {
@@ -133,6 +145,11 @@ class TomlText {
       return read;
     };
     const std::string date = token();
+    if (const std::string_view read = text_.substr(start, at_ - start); read.size() > 10 && IsDate(read) &&
+                                                                        (read[10] == 'T' || read[10] == 't') &&
+                                                                        (read.size() == 11 || !IsDigit(read[11]))) {
+      Refuse("a time that follows a date and a `T` begins with no digit");
+    }
     if (date.size() == 10 && date[4] == '-' && date[7] == '-' && At() == ' ' && At(1) >= '0' && At(1) <= '9') {
       at_ += 2;
       if (EndsValue(At())) Refuse("a date is followed by a space and one digit");

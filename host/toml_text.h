@@ -13,7 +13,7 @@ inline constexpr int kMostKeyParts = 32;
 // character other than tab and the line ends; a character beyond ASCII outside strings and comments, in a number or a
 // date, after a backslash, or where a multi-line string skips whitespace after one; a key of more than `kMostKeyParts`
 // parts; values nested deeper than the library allows; a table header that begins with no key; a `}` that closes a
-// list; and a date followed by a space and one digit.
+// list; a date followed by a space and one digit; and a date and a `T` followed by no digit.
 void CheckTomlText(std::string_view pName, std::string_view pText);
 
 }  // namespace qv::host

@@ -105,6 +105,8 @@ TEST(LevelData, ThatTheTomlLibraryMustNotReadIsRefusedWithItsLine) {
       {"a = 1'\xc3\xa9'", 1, "beyond ASCII stands outside a string"},
       {"a = 1979-05-27 0'\xc3\xa9'", 1, "beyond ASCII stands outside a string"},
       {"a = 1979-05-27 0#", 1, "a date is followed by a space and one digit"},
+      {"a = 1979-05-27T:", 1, "a time that follows a date and a `T` begins with no digit"},
+      {"a = [1979-05-27t_07:32:00]", 1, "a time that follows a date and a `T` begins with no digit"},
       {"a = \"\\\xc3\xa9\"", 1, "a backslash stands before a character beyond ASCII"},
       {"a = \"\"\"\\ \xc3\xa9\"\"\"", 1, "a backslash stands before a character beyond ASCII"},
       {"a = \"\"\"\n\\\n\n  \xc3\xa9\"\"\"", 4, "a character beyond ASCII begins a line that a backslash joins"},

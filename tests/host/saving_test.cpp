@@ -175,10 +175,12 @@ TEST_F(Files, ASaveReplacesNothingButARegularFile) {
   const fs::path device = Device();
   const std::set<std::string> before = folder.Names();
 
-  for (const fs::path& path : {folder / "fifo", folder / "folder", folder / "link", device}) {
+  for (const fs::path& path : {folder / "fifo", folder / "folder", device}) {
     EXPECT_EQ(Refusal([&] { host::ReplaceFile(path, "new"); }),
               path.native() + ": is not a regular file, so it is not replaced");
   }
+  EXPECT_EQ(Refusal([&] { host::ReplaceFile(folder / "link", "new"); }),
+            (folder / "link").native() + ": is a link, so it is not replaced");
   EXPECT_TRUE(fs::is_fifo(folder / "fifo"));
   EXPECT_TRUE(fs::is_symlink(folder / "link"));
   EXPECT_TRUE(fs::is_character_file(device));
