@@ -260,5 +260,23 @@ TEST(Rubble, LeavesStonesThatBobBetweenTheirTurningCells) {
   }
 }
 
+// The level data gives them no polygon, so no walkthrough can point at them.
+TEST(HoveringStones, ShowTheirOwnCursorOnceTheyAppearAlsoWithSomethingInHand) {
+  constexpr std::string_view kStones = "sc05_scr_hovering_stones";
+  Scene scene = Scene::Walkthrough(5, "click sc04_inv_scroll_levitate");
+  scene.Call(kStones, [](LevelObject& pObj) { pObj.data.Set("CursorId", "CURSOR_UP"); });
+  EXPECT_EQ(scene.Object(kStones).state, 0);
+  EXPECT_EQ(scene.Cursor(kStones), "CURSOR_POINTER");
+
+  scene.Play("click sc04_inv_scroll_levitate\nwait until state sc05_scr_hovering_stones 1");
+  EXPECT_EQ(scene.Cursor(kStones), "CURSOR_UP");
+  scene.Play("wait until state sc05_scr_hovering_stones 3");
+  scene.Give("sc06_inv_mug");
+  scene.Hold("sc06_inv_mug");
+  EXPECT_EQ(scene.Cursor(kStones), "CURSOR_UP");
+  for (const int polygon : {0, 2}) EXPECT_NE(scene.Sparkle(kStones, polygon), "") << polygon;
+  EXPECT_EQ(scene.Sparkle(kStones, 3), "");
+}
+
 }  // namespace
 }  // namespace qv
