@@ -96,5 +96,15 @@ TEST(IronRod, WearsOutWithoutItsVanishingObject) {
   scene.Play("use sc0_inv_iron_rod2 on sc0_scr_roof_chest\nexpect bar empty and sample QvSFX_gen_ObjectUsed");
 }
 
+TEST(FallingChest, SparklesOnlyOnceTheFirstRodIsTaken) {
+  constexpr std::string_view kSparkle = "effect s01_sc0_chest_roof_hint (sc0_scr_falling_chest)";
+  Scene scene = Scene::Walkthrough(1, "click sc0_scr_iron_rod", {.casual = true});
+  scene.Wait(500 * 50);
+  EXPECT_THAT(scene.Events(), Not(Contains(kSparkle)));
+
+  scene.Play("click sc0_scr_iron_rod\nwait until effect sc0_scr_falling_chest s01_sc0_chest_roof_hint within 3100");
+  EXPECT_THAT(scene.Events(), Contains(kSparkle));
+}
+
 }  // namespace
 }  // namespace qv
