@@ -106,5 +106,25 @@ TEST(FallingChest, SparklesOnlyOnceTheFirstRodIsTaken) {
   EXPECT_THAT(scene.Events(), Contains(kSparkle));
 }
 
+TEST(StudyChests, AnswerABareClickWithTheirLookAndRefuseAnotherObject) {
+  Scene scene = Scene::Walkthrough(1, "# The part and the rod");
+  scene.Wait();
+  for (const auto& [chest, look] : {std::pair{"sc0_scr_roof_chest", "QV_S01_SC0_ROOF_CHEST1"},
+                                    std::pair{"sc0_scr_falling_chest", "QV_S01_SC0_FALLING_CHEST1"}}) {
+    SCOPED_TRACE(chest);
+    scene.ClearEvents();
+    EXPECT_TRUE(scene.Click(chest));
+    EXPECT_THAT(scene.Events(), Contains(fmt::format("info {} (mode 0, 200 ticks)", look)));
+
+    scene.ClearEvents();
+    EXPECT_FALSE(scene.Use("sc0_inv_golem_part", chest));
+    EXPECT_THAT(scene.Samples(), Contains("QvSFX_gen_DoesNotWork"));
+    scene.LetGo();
+    scene.Wait();
+  }
+  EXPECT_FALSE(scene.Flags().Bool("ChestFallsDown"));
+  EXPECT_FALSE(scene.Flags().Bool("ChestKnockedDown"));
+}
+
 }  // namespace
 }  // namespace qv
