@@ -93,5 +93,19 @@ TEST(MansionGivers, KeepTheirContentWhileTheBarIsFull) {
   }
 }
 
+TEST(Chest, RefusesAHeldObjectOnceOpenAndStillGivesItsBook) {
+  Scene scene = Scene::Walkthrough(0, "click Sc3_Scr_Chest");
+  scene.Wait();
+  ASSERT_THAT(scene.PolygonsOn("Sc3_Scr_Chest"), ElementsAre(0));
+  const std::string held = scene.Bar().front();
+  EXPECT_FALSE(scene.Use(held, "Sc3_Scr_Chest"));
+  EXPECT_THAT(scene.Samples(), Contains("QvSFX_gen_DoesNotWork"));
+  EXPECT_THAT(scene.Bar(), Contains(held));
+
+  scene.LetGo();
+  scene.Click("Sc3_Scr_Chest");
+  EXPECT_THAT(scene.Spawns(), ElementsAre("Sc3_inv_Bolted_Book"));
+}
+
 }  // namespace
 }  // namespace qv

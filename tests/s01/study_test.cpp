@@ -96,5 +96,35 @@ TEST(IronRod, WearsOutWithoutItsVanishingObject) {
   scene.Play("use sc0_inv_iron_rod2 on sc0_scr_roof_chest\nexpect bar empty and sample QvSFX_gen_ObjectUsed");
 }
 
+TEST(FallingChest, SparklesOnlyOnceTheFirstRodIsTaken) {
+  constexpr std::string_view kSparkle = "effect s01_sc0_chest_roof_hint (sc0_scr_falling_chest)";
+  Scene scene = Scene::Walkthrough(1, "click sc0_scr_iron_rod", {.casual = true});
+  scene.Wait(500 * 50);
+  EXPECT_THAT(scene.Events(), Not(Contains(kSparkle)));
+
+  scene.Play("click sc0_scr_iron_rod\nwait until effect sc0_scr_falling_chest s01_sc0_chest_roof_hint within 3100");
+  EXPECT_THAT(scene.Events(), Contains(kSparkle));
+}
+
+TEST(StudyChests, AnswerABareClickWithTheirLookAndRefuseAnotherObject) {
+  Scene scene = Scene::Walkthrough(1, "# The part and the rod");
+  scene.Wait();
+  for (const auto& [chest, look] : {std::pair{"sc0_scr_roof_chest", "QV_S01_SC0_ROOF_CHEST1"},
+                                    std::pair{"sc0_scr_falling_chest", "QV_S01_SC0_FALLING_CHEST1"}}) {
+    SCOPED_TRACE(chest);
+    scene.ClearEvents();
+    EXPECT_TRUE(scene.Click(chest));
+    EXPECT_THAT(scene.Events(), Contains(fmt::format("info {} (mode 0, 200 ticks)", look)));
+
+    scene.ClearEvents();
+    EXPECT_FALSE(scene.Use("sc0_inv_golem_part", chest));
+    EXPECT_THAT(scene.Samples(), Contains("QvSFX_gen_DoesNotWork"));
+    scene.LetGo();
+    scene.Wait();
+  }
+  EXPECT_FALSE(scene.Flags().Bool("ChestFallsDown"));
+  EXPECT_FALSE(scene.Flags().Bool("ChestKnockedDown"));
+}
+
 }  // namespace
 }  // namespace qv
