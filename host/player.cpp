@@ -97,16 +97,6 @@ void Player::Load(std::string_view pBytes) {
   EndAction();
 }
 
-std::string_view Player::WhyOutOfReach(const LiveObject& pLive, int pPolygon) const {
-  Stage& stage = game_.CurrentStage();
-  if (!stage.Objects().IsPresent(pLive)) return "it is in another level";
-  if (&pLive.obj == stage.HeldObject()) return "it is on the pointer";
-  if (pLive.level == LiveObject::kCarried && stage.Bar().hidden) return "the bar is hidden";
-  if (pPolygon >= pLive.obj.polygons.Count()) return "there is no such polygon";
-  if (!pLive.obj.polygons.IsActive(pPolygon)) return "the polygon is off";
-  return "";
-}
-
 void Player::RequirePlay() const {
   if (game_.IsOver()) Fail("play is over");
 }
@@ -119,12 +109,12 @@ void Player::RequireScene() const {
 // Moves the pointer to the polygon, and gives all that lies there.
 std::vector<Spot> Player::Aim(const LiveObject& pLive, int pPolygon) {
   RequireScene();
-  const std::string_view why = WhyOutOfReach(pLive, pPolygon);
+  Stage& stage = game_.CurrentStage();
+  const std::string_view why = stage.WhyOutOfReach(pLive, pPolygon);
   if (!why.empty()) Fail("cannot reach polygon {} of {}: {}", pPolygon, pLive.obj.name, why);
 
-  Stage& stage = game_.CurrentStage();
   std::vector<Spot> spots = SpotsAt(stage.Objects(), pLive, pPolygon);
-  stage.PointAt(spots.front());
+  stage.PointAt({pLive.obj.id, pPolygon});
   return spots;
 }
 

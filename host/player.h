@@ -19,7 +19,9 @@ class Player {
   void GetReady();
 
   // Whether the pointer could reach the polygon, were no panel open.
-  bool CanReach(const LiveObject& pLive, int pPolygon) const { return WhyOutOfReach(pLive, pPolygon).empty(); }
+  bool CanReach(const LiveObject& pLive, int pPolygon) const {
+    return game_.CurrentStage().WhyOutOfReach(pLive, pPolygon).empty();
+  }
 
   // With whatever is on the pointer. False when nothing took the click.
   bool Click(LiveObject& pLive, int pPolygon);
@@ -34,7 +36,6 @@ class Player {
   void Load(std::string_view pBytes);
 
  private:
-  std::string_view WhyOutOfReach(const LiveObject& pLive, int pPolygon) const;
   void RequirePlay() const;
   void RequireScene() const;
   std::vector<Spot> Aim(const LiveObject& pLive, int pPolygon);

@@ -42,7 +42,7 @@ struct SavedGame {
   bool barOpenedByPlayer = false;
   int barTicksShown = 0;
   int heldId = 0;
-  Spot pointer;
+  Spot pointer;  // where it rests
   std::vector<StoredHint> hints;
   std::vector<StoredMarker> markers;
   bool zoomEnabled = true;

@@ -33,7 +33,7 @@ void Stage::Tick() {
   bar_.Advance();
   for (LiveObject* live : roster_.Present()) live->Advance();
   CallPresent(&BehaviourTable::OnUpdate);
-  if (pointer_.objectId != 0) LookAtPointer();
+  if (aim_.objectId != 0) LookAtPointer();
   Settle();
 }
 
@@ -57,11 +57,18 @@ void Stage::Settle() {
 }
 
 void Stage::PointAt(Spot pSpot) {
-  const Spot before = std::exchange(pointer_, pSpot);
+  aim_ = pSpot;
   if (pSpot.objectId == 0) look_.resting = false;
-  if (before.objectId == pSpot.objectId) return;
-  if (LiveObject* left = roster_.Find(before.objectId)) Call(left->obj, left->obj.Table().OnMouseLeave);
-  if (LiveObject* entered = roster_.Find(pSpot.objectId)) Call(entered->obj, entered->obj.Table().OnMouseEnter);
+  FollowPointer();
+}
+
+std::string_view Stage::WhyOutOfReach(const LiveObject& pLive, int pPolygon) const {
+  if (!roster_.IsPresent(pLive)) return "it is in another level";
+  if (&pLive.obj == held_) return "it is on the pointer";
+  if (pLive.level == LiveObject::kCarried && bar_.hidden) return "the bar is hidden";
+  if (pPolygon >= pLive.obj.polygons.Count()) return "there is no such polygon";
+  if (!pLive.obj.polygons.IsActive(pPolygon)) return "the polygon is off";
+  return "";
 }
 
 LevelObject* Stage::FindObject(std::string_view pName) {
@@ -124,9 +131,27 @@ void Stage::CallAll(Slot pSlot) {
   }
 }
 
+void Stage::FollowPointer() {
+  Spot top;
+  const LiveObject* aimed = roster_.Find(aim_.objectId);
+  if (aimed != nullptr && roster_.IsPresent(*aimed)) {
+    for (const Spot& spot : SpotsAt(roster_, *aimed, aim_.polygon)) {
+      const LiveObject* live = roster_.Find(spot.objectId);
+      if (live == nullptr || !WhyOutOfReach(*live, spot.polygon).empty()) continue;
+      top = spot;
+      break;
+    }
+  }
+  const Spot before = std::exchange(pointer_, top);
+  if (before.objectId == top.objectId) return;
+  if (LiveObject* left = roster_.Find(before.objectId)) Call(left->obj, left->obj.Table().OnMouseLeave);
+  if (LiveObject* entered = roster_.Find(top.objectId)) Call(entered->obj, entered->obj.Table().OnMouseEnter);
+}
+
 void Stage::LookAtPointer() {
+  FollowPointer();
   LiveObject* live = roster_.Find(pointer_.objectId);
-  if (live == nullptr || &live->obj == held_ || !live->obj.polygons.IsActive(pointer_.polygon)) {
+  if (live == nullptr || !WhyOutOfReach(*live, pointer_.polygon).empty()) {
     look_.resting = false;
     return;
   }
@@ -189,6 +214,7 @@ void Stage::Forget(const LevelObject& pObj) {
     pointer_ = {};
     look_.resting = false;
   }
+  if (aim_.objectId == pObj.id) aim_ = pointer_;
 }
 
 void Stage::Refresh() {

@@ -48,8 +48,13 @@ class Stage final : public StagePlay {
   // Ends a round of calls: drops the objects that are done and serves a level switch.
   void Settle();
 
+  // Rests the pointer on the polygon, or nowhere. What lies there from the top down can change while it rests: a cover
+  // comes on top, or the polygon above is switched off, goes or is taken onto the pointer.
   void PointAt(Spot pSpot);
+  // The topmost polygon that the pointer can reach where it rests; nowhere when there is none.
   Spot Pointer() const { return pointer_; }
+  // "" when the pointer can reach the polygon; else why not.
+  std::string_view WhyOutOfReach(const LiveObject& pLive, int pPolygon) const;
   // Asks the object under the pointer for its cursor and hover sparkle, as the engine does on every tick, and reports
   // what changes. Some behaviours show their name label when they are asked.
   void LookAtPointer();
@@ -99,6 +104,8 @@ class Stage final : public StagePlay {
 
   void CallPresent(Slot pSlot);
   void CallAll(Slot pSlot);
+  // Moves onto what lies on top where the pointer rests, and tells the objects that it leaves and enters.
+  void FollowPointer();
 
   LiveObject& Add(const ObjectData& pSource, LevelObjectFields pFields, int pLevel);
   LiveObject& Create(const ObjectData& pSource);
@@ -125,7 +132,8 @@ class Stage final : public StagePlay {
 
   std::set<int> visited_;
   LevelObject* held_ = nullptr;
-  Spot pointer_;
+  Spot aim_;      // where the pointer rests
+  Spot pointer_;  // what it is over there
   PointerLook look_;
   int ticks_ = 0;
   int nextLevel_ = 0;

@@ -30,7 +30,7 @@ SavedGame Stage::Save() {
                   .barOpenedByPlayer = bar_.openedByPlayer,
                   .barTicksShown = bar_.ticksShown,
                   .heldId = IdOf(held_),
-                  .pointer = pointer_,
+                  .pointer = aim_,
                   .hints = hints_.entries,
                   .markers = markers_.entries,
                   .zoomEnabled = zoom_.enabled};
@@ -77,7 +77,7 @@ void Stage::Restore(SavedGame pSaved) {
   bar_.openedByPlayer = pSaved.barOpenedByPlayer;
   bar_.ticksShown = pSaved.barTicksShown;
   held_ = objectWith(pSaved.heldId);
-  pointer_ = pSaved.pointer;
+  aim_ = pointer_ = pSaved.pointer;
   nextLevel_ = pSaved.nextLevel;
   ticks_ = pSaved.ticks;
   flags = std::move(pSaved.flags);

@@ -108,6 +108,29 @@ TEST(Pointer, ShowsTheCursorAndSparkleOfWhereItRestsAndTellsEachChange) {
   EXPECT_THAT(scene.Refusal("expect cursor CURSOR_GARB"), HasSubstr("there is no cursor"));
 }
 
+TEST(Pointer, ShowsWhatComesOnTopWhereItRestsAndWhatLiesBeneathWhenThatGoes) {
+  Scene scene(R"(object = [
+    {name = "door", behaviour = "gen_door_already_open", data = {CursorId = "CURSOR_UP"}},
+    {name = "lens", behaviour = "gen_door_already_open", off = [0], covers = ["door"], data = {CursorId = "CURSOR_ZOOM"}},
+  ])");
+  const auto isOver = [&](const char* pName) { return scene.Stage().IsPointerOver(scene.Object(pName)); };
+  scene.Play("hover door");
+  scene.ClearEvents();
+  scene.Object("lens").polygons.Enable(0);
+  scene.Play("wait 1\nexpect cursor CURSOR_ZOOM");
+  EXPECT_TRUE(isOver("lens"));
+  scene.Object("lens").polygons.Disable(0);
+  scene.Play("wait 1\nexpect cursor CURSOR_UP");
+  scene.Object("lens").polygons.Enable(0);
+  scene.Wait(1);
+  scene.Object("lens").done = true;
+  scene.Play("wait 1\nexpect cursor CURSOR_UP");
+  EXPECT_TRUE(isOver("door"));
+  // The one that goes leaves the pointer on nothing until it looks again, and so both are told anew.
+  EXPECT_THAT(scene.Pointer(), ElementsAre("cursor CURSOR_ZOOM", "cursor CURSOR_UP", "cursor CURSOR_ZOOM",
+                                           "cursor CURSOR_UP", "no sparkle"));
+}
+
 TEST(Pointer, ShowsNoCursorThatTheEngineLacksAndBlamesTheBehaviourOnce) {
   Scene scene(R"(object = [{name = "door", behaviour = "gen_door_already_open", data = {CursorId = "CURSOR_GARB"}}])");
   scene.Play("hover door\nwait 3");

@@ -104,4 +104,25 @@ std::string CompareWithRecord(const Told& pTold, std::string_view pFile) {
                      Difference(pTold, recorded.str()));
 }
 
+std::string StrayRecords(std::string_view pStageFolder, const std::vector<std::string>& pFiles) {
+  if (IsRecording()) return "";
+  const fs::path root(QV_TRANSCRIPTS_DIR);
+  std::vector<std::string> stray;
+  for (const fs::directory_entry& entry : fs::directory_iterator(root)) {
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_directory() || !fs::exists(fs::path(QV_DATA_DIR) / name / "walkthrough.txt")) stray.push_back(name);
+  }
+  if (fs::is_directory(root / pStageFolder)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(root / pStageFolder)) {
+      const std::string name = entry.path().filename().string();
+      if (std::find(pFiles.begin(), pFiles.end(), name) == pFiles.end()) {
+        stray.push_back(fmt::format("{}/{}", pStageFolder, name));
+      }
+    }
+  }
+  if (stray.empty()) return "";
+  std::sort(stray.begin(), stray.end());
+  return fmt::format("tests/transcripts/ holds what no test compares: {}\n", fmt::join(stray, ", "));
+}
+
 }  // namespace qv

@@ -19,4 +19,8 @@ struct Told {
 // "" when none does. With QV_RECORD_TRANSCRIPTS=1 in the environment it records the text instead.
 std::string CompareWithRecord(const Told& pTold, std::string_view pFile);
 
+// What tests/transcripts/ holds beyond the files of the stage's folder that are named, and the folders of the stages
+// that the game has: "" when nothing, and nothing while recording.
+std::string StrayRecords(std::string_view pStageFolder, const std::vector<std::string>& pFiles);
+
 }  // namespace qv

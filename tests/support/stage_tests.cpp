@@ -201,14 +201,17 @@ void TestWalkthrough(int pStage) {
                                   {.seed = 3},
                                   {.casual = true, .tablet = true, .phone = true, .seed = 4}};
   // Of the modes whose transcript has changed, the first is shown.
+  const std::string folder = fmt::format("s{:02}", pStage);
   std::string difference;
   std::vector<std::string> alsoChanged;
+  std::vector<std::string> files;
   for (const GameOptions& options : variants) {
     Told told;
     PlayWalkthrough(pStage, options, {}, &told);
     if (testing::Test::HasFatalFailure()) return;
     const std::string mode = ModeName(options);
-    std::string change = CompareWithRecord(told, fmt::format("s{:02}/{}.txt", pStage, mode));
+    files.push_back(mode + ".txt");
+    std::string change = CompareWithRecord(told, fmt::format("{}/{}", folder, files.back()));
     if (change.empty()) continue;
     if (!difference.empty()) {
       alsoChanged.push_back(mode);
@@ -216,6 +219,7 @@ void TestWalkthrough(int pStage) {
     }
     difference = fmt::format("{}See it all with: {} --trace\n", change, CommandLine(pStage, options));
   }
+  difference += StrayRecords(folder, files);
   if (difference.empty()) return;
   ADD_FAILURE() << difference
                 << (alsoChanged.empty() ? "" : fmt::format("These differ too: {}\n", fmt::join(alsoChanged, ", ")))
