@@ -126,5 +126,35 @@ TEST(StudyChests, AnswerABareClickWithTheirLookAndRefuseAnotherObject) {
   EXPECT_FALSE(scene.Flags().Bool("ChestKnockedDown"));
 }
 
+TEST(Hook, LooksOnlyWhileItWaits) {
+  Scene scene = Scene::Walkthrough(1, "# The rod pulls the hook");
+  scene.Object("sc0_scr_hook").data.Set("InfoTime1", 150);
+  EXPECT_TRUE(scene.Click("sc0_scr_hook"));
+  EXPECT_THAT(scene.Events(), Contains("info QV_S01_SC0_HOOK1 (mode 0, 150 ticks)"));
+
+  scene.PlayTo("# The part and the rod");
+  scene.Object("sc0_scr_hook").polygons.Enable(0);
+  scene.ClearEvents();
+  EXPECT_TRUE(scene.Click("sc0_scr_hook"));
+  EXPECT_THAT(scene.Infos(), IsEmpty());
+}
+
+TEST(StudyChests, AreKnockedByTheirSecondObjectToo) {
+  Scene scene = Scene::Walkthrough(1, "# The part and the rod");
+  scene.Wait();
+  for (const auto& [chest, knocked] : {std::pair{"sc0_scr_roof_chest", "QV_S01_SC0_ROOF_CHEST2"},
+                                       std::pair{"sc0_scr_falling_chest", "QV_S01_SC0_FALLING_CHEST2"}}) {
+    SCOPED_TRACE(chest);
+    scene.Object(chest).data.Set("KeyObject2", "sc0_inv_golem_part");
+    scene.ClearEvents();
+    EXPECT_TRUE(scene.Use("sc0_inv_golem_part", chest));
+    EXPECT_EQ(scene.LastInfo(), knocked);
+    EXPECT_THAT(scene.Samples(), Contains("chest_knocked"));
+    scene.Wait();
+    scene.Give("sc0_inv_golem_part");
+  }
+  EXPECT_TRUE(scene.Flags().Bool("ChestKnockedDown"));
+}
+
 }  // namespace
 }  // namespace qv
