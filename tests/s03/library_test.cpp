@@ -385,5 +385,13 @@ TEST(Pouch, OpensOnlyWithRoomAndIsNamedByWhatItHolds) {
   EXPECT_EQ(name(), "QV_S03_NAME_FILLED_POUCH");
 }
 
+TEST(BlackHeart, FadesOutOnceTakenAndOnlyThenIsGone) {
+  Scene scene = Scene::Walkthrough(3, "click Sc4_scr_black_heart");
+  EXPECT_TRUE(scene.Click("Sc4_scr_black_heart"));
+  scene.Play("wait 19\nexpect object Sc4_scr_black_heart and not polygon Sc4_scr_black_heart 0");
+  EXPECT_GT(scene.Object("Sc4_scr_black_heart").opacity.Value(), 0);
+  scene.Play("wait 1\nexpect not object Sc4_scr_black_heart");
+}
+
 }  // namespace
 }  // namespace qv
