@@ -209,5 +209,34 @@ TEST(Vault, FollowsCasualModeAndEasesItsDialInBothModes) {
   EXPECT_THAT((std::vector{start(), start(), start()}), ElementsAre(5, 3, 3));
 }
 
+// Each rest, the first from the start too, lasts until the tick counter has passed "TimeToChange"; each swing is one
+// cross-fade.
+TEST(BedroomWindow, RestsUntilItsTimeToChangeHasPassed) {
+  Scene scene(R"(object = [{name = "window", behaviour = "s06_sc01_scr_window"}])");
+  const LevelObject& window = scene.Object("window");
+  int state = window.state;
+  int wait = window.data.Int("TimeToChange");
+  int ticks = 0;
+  for (int changes = 0, tick = 0; changes < 8 && tick < 12000; ++tick) {
+    scene.Wait(1);
+    ++ticks;
+    if (window.state == state) continue;
+    SCOPED_TRACE(fmt::format("from state {} to {}", state, window.state));
+    EXPECT_EQ(ticks, state % 2 == 0 ? wait + 1 : 80);
+    state = window.state;
+    wait = window.data.Int("TimeToChange");
+    ticks = 0;
+    ++changes;
+    if (state == 2) {
+      EXPECT_GE(wait, 50);
+      EXPECT_LE(wait, 300);
+    } else if (state % 2 == 0) {
+      EXPECT_GT(wait, 500);
+      EXPECT_LE(wait, 1700);
+    }
+  }
+  EXPECT_EQ(state, 0) << "a whole swing open and shut";
+}
+
 }  // namespace
 }  // namespace qv
