@@ -151,6 +151,21 @@ TEST(Stack, APieceThatOutlivesItsStackFailsTheInvariantAndIsDropped) {
   EXPECT_THAT(scene.TakeFailures(), ElementsAre(HasSubstr("is gone")));
 }
 
+TEST(Stack, APieceSoundsItsUseOnlyWithASampleOfItsOwn) {
+  for (const bool own : {true, false}) {
+    SCOPED_TRACE(own);
+    Scene scene(kCoins);
+    scene.Give("coin");
+    scene.Give("coin");
+    scene.Hold("coin");
+    if (own) scene.Object("coin_2").data.Set("KeyUsedSfxId", "clink");
+    scene.ClearEvents();
+    EXPECT_TRUE(scene.Use("coin_2", "slot"));
+    EXPECT_EQ(scene.Samples(), own ? Scene::Strings{"clink"} : Scene::Strings{});
+    scene.Play("expect data coin StackCount 1 and not held\nwait 20\nexpect not object coin_2");
+  }
+}
+
 constexpr std::string_view kReading = R"(
   [[spawn]]
   name = "book"
