@@ -393,5 +393,29 @@ TEST(BlackHeart, FadesOutOnceTakenAndOnlyThenIsGone) {
   scene.Play("wait 1\nexpect not object Sc4_scr_black_heart");
 }
 
+// A picture that stays closed, or a hint that points at an emptied cupboard, changes no event of a walkthrough.
+TEST(Cupboard, OpensWithACrossFadeAndNeedsNoHintOnceItHasGiven) {
+  constexpr std::string_view kCupboard = "Sc7_scr_cupboard";
+  Scene scene = Scene::Walkthrough(3, "click Sc7_scr_cupboard 0");
+  const LevelObject& cupboard = scene.Object(kCupboard);
+  EXPECT_EQ(cupboard.cell, 0);
+  EXPECT_TRUE(cupboard.data.Bool("HintAlreadyShown"));
+
+  scene.Click(kCupboard, 0);
+  EXPECT_EQ(cupboard.cell, 1);
+  EXPECT_TRUE(cupboard.data.Bool("FadingToNext"));
+  EXPECT_EQ(cupboard.data.Int("OldCell"), 0);
+  EXPECT_FALSE(cupboard.data.Bool("HintAlreadyShown"));
+  scene.Wait();
+
+  scene.Click(kCupboard, 1);
+  EXPECT_EQ(cupboard.cell, 2);
+  EXPECT_TRUE(cupboard.data.Bool("HintAlreadyShown"));
+  scene.Call(kCupboard, [](LevelObject& pObj) { pObj.data.Set("HintAlreadyShown", false); });
+  scene.Click(kCupboard, 2);
+  EXPECT_EQ(cupboard.cell, 2);
+  EXPECT_TRUE(cupboard.data.Bool("HintAlreadyShown"));
+}
+
 }  // namespace
 }  // namespace qv
