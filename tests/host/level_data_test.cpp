@@ -81,6 +81,8 @@ TEST(LevelData, ThatIsFaultyIsRefusedWithItsLine) {
       {"flags = {'A1..3' = [1, 2]}", "expected 3 values"},
       {"effects = {dust = 0}", "from 1"},
       {"books = {ATLAS = 999999999}", "from 1 to 1000"},
+      {"dialogs.TALK = {sets = ['A']}", "unknown key \"sets\""},
+      {"dialogs.TALK = {options = [{id = 'Action1', sets = ['A']}]}", "unknown key \"sets\""},
   };
   for (const auto& [text, why] : kCases) {
     const auto start = [fixture = "\n" + std::string(text)] { const Scene scene(fixture, WithProps()); };
