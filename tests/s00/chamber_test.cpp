@@ -25,6 +25,17 @@ TEST(MachineSwitch, EasesItsTextsForACasualPlayerAcrossALoad) {
   EXPECT_EQ(scene.Stage().ClockSeconds(), 541 + 31);
 }
 
+// The time towards the easiest text runs on from where a save left it.
+TEST(MachineSwitch, KeepsTheTimeTowardsItsEasiestTextAcrossALoad) {
+  Scene scene = Scene::Walkthrough(0, "The machine's switch", {.casual = true});
+  for (int tries = 0; tries < 4; ++tries) scene.Click(kSwitch);
+  scene.Wait(3000);
+  scene.Reload();
+  scene.Wait(1501);
+  scene.Click(kSwitch);
+  EXPECT_EQ(scene.LastInfo(), "QV_S00_SC3_SWITCH9");
+}
+
 TEST(MachineSwitch, RefusesItsObjectsOutOfTurnAndClosesByHandToo) {
   Scene scene = Scene::Walkthrough(0, "use Sc2_inv_Wire");
   EXPECT_FALSE(scene.Use("Sc2_inv_Screwdriver", kSwitch));

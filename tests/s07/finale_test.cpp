@@ -81,5 +81,17 @@ TEST(Battle, WonLateStillCompletesTheGame) {
   EXPECT_THAT(scene.Subjects(host::EventKind::kCheck), ElementsAre("Hardcore", "InAHurry", "GameCompletion"));
 }
 
+// Under the battle panel: once risen he shows his single image, on cell 0, and fades out.
+TEST(Battle, ShowsMorvekRisenAndFadingOutAfterTheHalf) {
+  Scene scene = Scene::Walkthrough(7, "half");
+  scene.Play("half\nwait until state sc01_scr_morvek 2");
+  const LevelObject& morvek = scene.Object("sc01_scr_morvek");
+  EXPECT_EQ(morvek.smallImage, "sc01_scr_morvek4");
+  EXPECT_EQ(morvek.cell, 0);
+  EXPECT_EQ(morvek.drawMode, DrawMode::kFadeAppearDisappear);
+  EXPECT_TRUE(morvek.opacity.IsRunning());
+  EXPECT_TRUE(scene.Flags().Bool("MorvekRisen"));
+}
+
 }  // namespace
 }  // namespace qv
