@@ -61,6 +61,7 @@ TEST(WorkshopLathe, CutsARodToTheSizeChosenLast) {
   scene.Give("uncut");
   scene.Play(R"(
     use uncut on holder
+    expect cell holder 1
     wait
     expect not polygon start 0
     click short
