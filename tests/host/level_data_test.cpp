@@ -123,7 +123,7 @@ TEST(LevelData, ThatTheTomlLibraryMustNotReadIsRefusedWithItsLine) {
       {"l=[\"\",\"\",}", 1, "a `}` closes a list"},
   };
   for (const auto& [text, line, why] : kCases) {
-    const auto read = [&] { ReadFiles({"slots = 3\n" + text}); };
+    const auto read = [&text = text] { ReadFiles({"slots = 3\n" + text}); };
     EXPECT_THAT(read, ThrowsMessage<host::Error>(AllOf(StartsWith(fmt::format("f0:{}: ", line + 1)), HasSubstr(why))))
         << text.substr(0, 40);
   }
@@ -188,7 +188,7 @@ TEST(LevelData, BoundsTheKeysThatRunsMake) {
        "f0:3: runs make more than 10000 keys in one file"},
   };
   for (const auto& [text, why] : kCases) {
-    EXPECT_THAT([&] { ReadFiles({text}); }, ThrowsMessage<host::Error>(StartsWith(why))) << why;
+    EXPECT_THAT([&text = text] { ReadFiles({text}); }, ThrowsMessage<host::Error>(StartsWith(why))) << why;
   }
 }
 
