@@ -113,7 +113,7 @@ TEST(LevelData, ThatTheTomlLibraryMustNotReadIsRefusedWithItsLine) {
       {"a = \"\"\"\\ \xc3\xa9\"\"\"", 1, "a backslash stands before a character beyond ASCII"},
       {"a = \"\"\"\n\\\n\n  \xc3\xa9\"\"\"", 4, "a character beyond ASCII begins a line that a backslash joins"},
       {std::string("[\0", 2), 1, "a table header begins with no key"},
-      {std::string("a = 'x\0'", 9), 1, "control character U+0000"},
+      {std::string("a = 'x\0'", 8), 1, "control character U+0000"},
       {"a = 1\n# \x7f", 2, "control character U+007F"},
       {"a = '\x1b'", 1, "control character U+001B"},
       {"a = 1\rb = 2", 1, "a carriage return stands alone"},
