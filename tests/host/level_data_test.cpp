@@ -179,7 +179,7 @@ TEST(LevelData, RefusesALongChainOfLikes) {
               ThrowsMessage<host::Error>(AllOf(StartsWith("f0:"), HasSubstr("`like` leads through more than 16"))));
 }
 
-// Runs make many keys of little text, so what they make is bounded for each object, and for each file.
+// Runs make many keys of little text, so what they make is bounded for each object, for each file and for the stage.
 TEST(LevelData, BoundsTheKeysThatRunsMake) {
   const std::string full = "[[object]]\nname = 'o'\naliases = ['A0..999']\n";
   ReadFiles({Repeated(full, 10), Repeated(full, 9) + "[flags]\n'B1..999' = 0"});
@@ -195,6 +195,9 @@ TEST(LevelData, BoundsTheKeysThatRunsMake) {
   for (const auto& [text, why] : kCases) {
     EXPECT_THAT([&] { ReadFiles({text}); }, ThrowsMessage<host::Error>(StartsWith(why))) << why;
   }
+  const std::string file = Repeated(full, 10);
+  const auto readStage = [&] { ReadFiles({file, file, file, file, file, file}); };
+  EXPECT_THAT(readStage, ThrowsMessage<host::Error>(StartsWith("f5:3: runs make more than 50000 keys in one stage")));
 }
 
 }  // namespace
