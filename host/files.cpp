@@ -65,14 +65,15 @@ bool WriteAll(const Descriptor& pFile, std::string_view pBytes) {
 }
 
 // A new file beside the one to replace, which goes again when it is not renamed. Its name cannot be foreseen, and it is
-// created or nothing is, so that a link or a file that stands at some name beforehand is never written.
+// created or nothing is, so that a link or a file that stands at some name beforehand is never written. The name is
+// as long whatever the other's is, so that any name that the folder takes can be replaced.
 class Temporary {
  public:
   explicit Temporary(const std::filesystem::path& pBeside) {
     constexpr int kTries = 100;
     std::random_device random;
     for (int tries = 0; tries < kTries && !file_.IsOpen(); ++tries) {
-      name_ = fmt::format("{}.{:08x}.part", pBeside.native(), random());
+      name_ = (pBeside.parent_path() / fmt::format(".qv-save-{:08x}{:08x}.part", random(), random())).native();
       file_.Take(::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
       if (!file_.IsOpen() && errno != EEXIST) break;
     }

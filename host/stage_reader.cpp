@@ -135,16 +135,19 @@ StageData ReadStage(int pNumber, std::span<const DataFile> pFiles) {
   std::vector<toml::table> files;
   for (const DataFile& file : pFiles) files.push_back(Parse(file));
 
-  // Runs are counted for each file.
-  std::vector<RunBudget> runs(files.size());
+  RunBudget runs(files.size());
   Models models;
   for (std::size_t index = 0; index < files.size(); ++index) {
-    ReadSettings(files[index], stage, runs[index]);
+    runs.StartFile(index);
+    ReadSettings(files[index], stage, runs);
     for (const std::string_view kind : {"template", "object", "spawn"}) {
       for (const toml::table* table : TablesUnder(files[index], kind)) models.Add(*table);
     }
   }
-  for (std::size_t index = 0; index < files.size(); ++index) ReadObjects(files[index], models, stage, runs[index]);
+  for (std::size_t index = 0; index < files.size(); ++index) {
+    runs.StartFile(index);
+    ReadObjects(files[index], models, stage, runs);
+  }
   CheckCovers(stage);
   return stage;
 }

@@ -13,6 +13,7 @@ namespace {
 constexpr std::size_t kMostNesting = 256;
 
 constexpr std::string_view kBeyondAscii = "a character beyond ASCII stands outside a string or a comment";
+constexpr std::string_view kUnderscore = "an underscore stands elsewhere than between two digits of a number";
 
 bool IsBeyondAscii(char pByte) { return static_cast<unsigned char>(pByte) >= 0x80; }
 
@@ -30,6 +31,44 @@ bool IsDate(std::string_view pText) {
     if (dash ? pText[index] != '-' : !IsDigit(pText[index])) return false;
   }
   return true;
+}
+
+bool IsHexDigit(char pByte) {
+  return IsDigit(pByte) || (pByte >= 'a' && pByte <= 'f') || (pByte >= 'A' && pByte <= 'F');
+}
+
+// Takes digits that single underscores may join, as an integer or a part of a float has them: "1_000".
+bool TakeDigits(std::string_view& pText, bool (*pIsDigit)(char)) {
+  std::size_t at = 0;
+  while (at < pText.size() && pIsDigit(pText[at])) {
+    ++at;
+    if (at + 1 < pText.size() && pText[at] == '_' && pIsDigit(pText[at + 1])) ++at;
+  }
+  pText.remove_prefix(at);
+  return at > 0;
+}
+
+// TOML allows an underscore only between two digits of an integer or a float, so a value that holds one must be
+// written as a number is, in the end: "-1_000", "0xdead_beef", "6.626_070e-3_4".
+bool HoldsItsUnderscoresInANumber(std::string_view pValue) {
+  if (pValue.find('_') == std::string_view::npos) return true;
+  if (pValue.starts_with('+') || pValue.starts_with('-')) pValue.remove_prefix(1);
+  if (pValue.starts_with("0x")) {
+    pValue.remove_prefix(2);
+    return TakeDigits(pValue, IsHexDigit) && pValue.empty();
+  }
+  if (pValue.starts_with("0o") || pValue.starts_with("0b")) pValue.remove_prefix(2);
+  if (!TakeDigits(pValue, IsDigit)) return false;
+  if (pValue.starts_with('.')) {
+    pValue.remove_prefix(1);
+    if (!TakeDigits(pValue, IsDigit)) return false;
+  }
+  if (pValue.starts_with('e') || pValue.starts_with('E')) {
+    pValue.remove_prefix(1);
+    if (pValue.starts_with('+') || pValue.starts_with('-')) pValue.remove_prefix(1);
+    if (!TakeDigits(pValue, IsDigit)) return false;
+  }
+  return pValue.empty();
 }
 
 bool StartsKey(char pByte) {
@@ -131,29 +170,29 @@ class TomlText {
   }
 
   // A number, date, time or boolean. The library reads it up to whitespace, a comment, `,`, `]` or `}`, quotes and
-  // all. After what may be a date, a space and a digit, it reads on for a time, and takes for granted that more than
-  // one digit follows. After a date and a `T`, it takes a digit for granted.
+  // all, and then reads it again from its start, which it can step back to over 127 characters at most. After what may
+  // be a date, a space and a digit, it reads on for a time, and takes for granted that more than one digit follows.
+  // After a date and a `T`, it takes a digit for granted. It leaves underscores out when it asks whether a value may be
+  // a date, so a date with many of them, a space and a time would make it step back over more than it holds.
   void BareValue() {
-    const std::size_t start = at_;
     const auto token = [this] {
-      std::string read;
+      const std::size_t start = at_;
       for (; !EndsValue(At()); ++at_) {
         if (IsBeyondAscii(At())) Refuse(kBeyondAscii);
         if (IsControl(At())) Spacing();
-        if (At() != '_') read += At();
       }
-      return read;
+      return text_.substr(start, at_ - start);
     };
-    const std::string date = token();
-    if (const std::string_view read = text_.substr(start, at_ - start); read.size() > 10 && IsDate(read) &&
-                                                                        (read[10] == 'T' || read[10] == 't') &&
-                                                                        (read.size() == 11 || !IsDigit(read[11]))) {
+    const std::string_view read = token();
+    if (read.size() > 10 && IsDate(read) && (read[10] == 'T' || read[10] == 't') &&
+        (read.size() == 11 || !IsDigit(read[11]))) {
       Refuse("a time that follows a date and a `T` begins with no digit");
     }
-    if (date.size() == 10 && date[4] == '-' && date[7] == '-' && At() == ' ' && At(1) >= '0' && At(1) <= '9') {
+    if (!HoldsItsUnderscoresInANumber(read)) Refuse(kUnderscore);
+    if (read.size() == 10 && read[4] == '-' && read[7] == '-' && At() == ' ' && IsDigit(At(1))) {
       at_ += 2;
       if (EndsValue(At())) Refuse("a date is followed by a space and one digit");
-      token();
+      if (token().find('_') != std::string_view::npos) Refuse(kUnderscore);
     }
   }
 

@@ -80,9 +80,11 @@ void ReadRun(std::string_view pRun, const toml::node& pNode, CustomData& pData, 
 
 void RunBudget::Spend(std::size_t pKeys, const toml::node& pRun) {
   object_ += pKeys;
-  file_ += pKeys;
+  files_.at(file_) += pKeys;
+  stage_ += pKeys;
   if (object_ > kMostPerObject) Reject(pRun, fmt::format("runs make more than {} keys for one object", kMostPerObject));
-  if (file_ > kMostPerFile) Reject(pRun, fmt::format("runs make more than {} keys in one file", kMostPerFile));
+  if (files_[file_] > kMostPerFile) Reject(pRun, fmt::format("runs make more than {} keys in one file", kMostPerFile));
+  if (stage_ > kMostPerStage) Reject(pRun, fmt::format("runs make more than {} keys in one stage", kMostPerStage));
 }
 
 std::string Where(const toml::source_region& pSource) {

@@ -30,20 +30,27 @@ const toml::table& AsTable(const toml::node& pNode);
 std::vector<std::string> AsStrings(const toml::node& pNode);
 
 // A run of keys is short to write and makes many keys, so the keys that runs make are counted, for each object (or a
-// file's flags) and for each file.
+// file's flags), for each file and for the stage.
 class RunBudget {
  public:
   static constexpr std::size_t kMostPerObject = 1000;
   static constexpr std::size_t kMostPerFile = 10000;
+  static constexpr std::size_t kMostPerStage = 50000;
 
+  explicit RunBudget(std::size_t pFiles) : files_(pFiles) {}
+
+  // The file of the keys that follow.
+  void StartFile(std::size_t pIndex) { file_ = pIndex; }
   // The next object, or the flags.
   void StartObject() { object_ = 0; }
   // The keys that a run is about to make.
   void Spend(std::size_t pKeys, const toml::node& pRun);
 
  private:
-  std::size_t object_ = 0;
+  std::vector<std::size_t> files_;
   std::size_t file_ = 0;
+  std::size_t object_ = 0;
+  std::size_t stage_ = 0;
 };
 
 // Adds a table of keys and values to the store.

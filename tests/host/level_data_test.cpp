@@ -109,6 +109,10 @@ TEST(LevelData, ThatTheTomlLibraryMustNotReadIsRefusedWithItsLine) {
       {"a = 1979-05-27 0#", 1, "a date is followed by a space and one digit"},
       {"a = 1979-05-27T:", 1, "a time that follows a date and a `T` begins with no digit"},
       {"a = [1979-05-27t_07:32:00]", 1, "a time that follows a date and a `T` begins with no digit"},
+      {"a = 1979-05-2" + Repeated("_", 115) + "7 00", 1, "an underscore stands elsewhere than between two digits"},
+      {"a = {b = 1979-05-2" + Repeated("_", 117) + "7 # c}", 1, "an underscore stands elsewhere than between two"},
+      {"a = 1979-05-27 0_7:32:00", 1, "an underscore stands elsewhere than between two digits"},
+      {"a = [1_000, 1__0]", 1, "an underscore stands elsewhere than between two digits"},
       {"a = \"\\\xc3\xa9\"", 1, "a backslash stands before a character beyond ASCII"},
       {"a = \"\"\"\\ \xc3\xa9\"\"\"", 1, "a backslash stands before a character beyond ASCII"},
       {"a = \"\"\"\n\\\n\n  \xc3\xa9\"\"\"", 4, "a character beyond ASCII begins a line that a backslash joins"},
@@ -154,7 +158,8 @@ TEST(LevelData, TakesStringsAndCommentsAsTomlDoes) {
   for (const std::string& text :
        {"a" + Repeated(" . a", 31) + " = 1", "[a" + Repeated(".'a'", 31) + "]",
         "a = {" + Repeated("a.", 31) + "a = [{b.c = 1}, 2]}",
-        std::string("a = [1979-05-27 07:32:00.5, 1.5e3]  # \xc3\xa9"), "a = [" + Repeated("1.5, ", 40) + "]"}) {
+        std::string("a = [1979-05-27 07:32:00.5, 1.5e3]  # \xc3\xa9"), "a = [" + Repeated("1.5, ", 40) + "]",
+        std::string("a = [+1_000, 0xdead_BEEF, 0o7_7, 0b1_0, 6.626_070e-3_4, -1_0E+1_0]")}) {
     EXPECT_NO_THROW(host::CheckTomlText("f", text)) << text;
   }
 }
@@ -174,7 +179,7 @@ TEST(LevelData, RefusesALongChainOfLikes) {
               ThrowsMessage<host::Error>(AllOf(StartsWith("f0:"), HasSubstr("`like` leads through more than 16"))));
 }
 
-// Runs make many keys of little text, so what they make is bounded for each object, and for each file.
+// Runs make many keys of little text, so what they make is bounded for each object, for each file and for the stage.
 TEST(LevelData, BoundsTheKeysThatRunsMake) {
   const std::string full = "[[object]]\nname = 'o'\naliases = ['A0..999']\n";
   ReadFiles({Repeated(full, 10), Repeated(full, 9) + "[flags]\n'B1..999' = 0"});
@@ -190,6 +195,9 @@ TEST(LevelData, BoundsTheKeysThatRunsMake) {
   for (const auto& [text, why] : kCases) {
     EXPECT_THAT([&text = text] { ReadFiles({text}); }, ThrowsMessage<host::Error>(StartsWith(why))) << why;
   }
+  const std::string file = Repeated(full, 10);
+  const auto readStage = [&] { ReadFiles({file, file, file, file, file, file}); };
+  EXPECT_THAT(readStage, ThrowsMessage<host::Error>(StartsWith("f5:3: runs make more than 50000 keys in one stage")));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include "host/error.h"
 #include "host/files.h"
@@ -202,6 +203,17 @@ TEST_F(Files, AFailedSaveKeepsTheOldFileAndLeavesNoOther) {
   EXPECT_EQ(refusal, save.native() + ": cannot be written");
   EXPECT_EQ(host::ReadFile(save), "old");
   EXPECT_THAT(folder.Names(), UnorderedElementsAre("game.save", "victim"));
+}
+
+// The new file that a save writes first has a name of its own, whose length is not the save's.
+TEST_F(Files, ASaveMayHaveTheLongestNameThatTheFolderTakes) {
+  const long longest = pathconf(folder.Path().c_str(), _PC_NAME_MAX);
+  ASSERT_GT(longest, 0);
+  const std::string name(static_cast<std::size_t>(longest), 's');
+  host::ReplaceFile(folder / name, "old");
+  host::ReplaceFile(folder / name, "new");
+  EXPECT_EQ(host::ReadFile(folder / name), "new");
+  EXPECT_THAT(folder.Names(), UnorderedElementsAre(name, "victim"));
 }
 
 // A FIFO would keep the read waiting for ever, and a device could be endless.

@@ -159,17 +159,34 @@ TEST(Cotton, LetsCopiesJoinItsSlot) {
   scene.Play("expect data cotton StackCount 0");
 }
 
+// Burning out, it lets the pointer go only if it is on it.
 TEST(BurningCotton, BurnsEverywhereUntilItBurnsOut) {
-  Scene scene = Scene::Walkthrough(6, "The dojo has a hammer");
-  scene.Play(R"(
-    click sc01_bg_bedroom 0
-    hold sc01_inv_cotton_burn
-    expect effect sc01_inv_cotton_burn cotton_fire
-    let go
-    hold sc01_inv_cotton)");
-  scene.Wait(2000 - scene.Object("sc01_inv_cotton_burn").tickCounter);
-  scene.Play("expect bar sc01_inv_cotton_burn and held\nwait 1\nexpect not bar sc01_inv_cotton_burn and not held");
-  scene.Play("wait\nexpect not object sc01_inv_cotton_burn");
+  for (const std::string held : {"sc01_inv_cotton_burn", "sc01_inv_cotton"}) {
+    Scene scene = Scene::Walkthrough(6, "The dojo has a hammer");
+    scene.Play(R"(
+      click sc01_bg_bedroom 0
+      hold sc01_inv_cotton_burn
+      expect effect sc01_inv_cotton_burn cotton_fire
+      let go
+      wait)");
+    scene.Hold(held);
+    scene.Wait(2000 - scene.Object("sc01_inv_cotton_burn").tickCounter);
+    scene.Play("expect bar sc01_inv_cotton_burn and held " + held + "\nwait 1\nexpect not bar sc01_inv_cotton_burn");
+    EXPECT_EQ(scene.Held(), held == "sc01_inv_cotton" ? held : "");
+    scene.Play("wait\nexpect not object sc01_inv_cotton_burn");
+  }
+}
+
+// One tick more on the way puts its end into the tick between the pick-up of the second stone and its click.
+TEST(BurningCotton, BurnsOutWithoutTakingTheSecondStoneOffThePointer) {
+  Scene scene = Scene::Walkthrough(6, "The hammer breaks a second stone");
+  scene.Wait(1);
+  scene.PlayTo("use sc05_inv_stone on sc06_scr_plate");
+  ASSERT_EQ(scene.Object("sc01_inv_cotton_burn").tickCounter, 2000);
+  scene.PlayTo("wait until polygon sc06_scr_cupboard_sand 0");
+  scene.Play("expect not held and state sc06_scr_plate 1");
+  scene.PlayTo("wait until stage 6 complete");
+  scene.Play("wait until stage 6 complete");
 }
 
 TEST(BedroomWindow, SwingsToAndFroAndCreaksAtBothEnds) {
