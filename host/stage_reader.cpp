@@ -82,14 +82,14 @@ void ReadById(const toml::table& pFile, std::string_view pKey, Value (*pRead)(co
   }
 }
 
-void ReadSettings(const toml::table& pFile, StageData& pStage, RunBudget& pRuns) {
+void ReadSettings(const toml::table& pFile, StageData& pStage, KeyBudget& pKeys) {
   AllowKeys(pFile, {"first_level", "slots", "level", "flags", "object", "spawn", "template", "dialogs", "books",
                     "effects", "images"});
   if (const auto* node = pFile.get("first_level")) pStage.firstLevel = AsLevel(*node);
   if (const auto* node = pFile.get("slots")) pStage.slots = AsInt(*node, 0);
   if (const auto* node = pFile.get("flags")) {
-    pRuns.StartObject();
-    ReadCustomData(*node, pStage.flags, pRuns);
+    pKeys.StartObject();
+    ReadCustomData(*node, pStage.flags, pKeys);
   }
   if (const auto* node = pFile.get("level")) {
     if (!pStage.levels.insert(AsLevel(*node)).second) Reject(*node, "another file holds this level");
@@ -100,15 +100,15 @@ void ReadSettings(const toml::table& pFile, StageData& pStage, RunBudget& pRuns)
   ReadById(pFile, "images", AsImage, pStage.images);
 }
 
-void ReadObjects(const toml::table& pFile, const Models& pModels, StageData& pStage, RunBudget& pRuns) {
+void ReadObjects(const toml::table& pFile, const Models& pModels, StageData& pStage, KeyBudget& pKeys) {
   for (const toml::table* table : TablesUnder(pFile, "object")) {
-    ObjectData& object = pStage.objects.emplace_back(ReadObject(*table, pModels, pStage.images, pRuns));
+    ObjectData& object = pStage.objects.emplace_back(ReadObject(*table, pModels, pStage.images, pKeys));
     const toml::node* level = table->contains("level") ? table->get("level") : pFile.get("level");
     object.level = level != nullptr ? AsLevel(*level) : 0;
     pStage.levels.insert(*object.level);
   }
   for (const toml::table* table : TablesUnder(pFile, "spawn")) {
-    ObjectData object = ReadObject(*table, pModels, pStage.images, pRuns);
+    ObjectData object = ReadObject(*table, pModels, pStage.images, pKeys);
     if (const ObjectData* other = pStage.FindSpawnable(object.fields.name); other != nullptr && !other->level) {
       Reject(*table, fmt::format("{:?} can already be spawned from {}", object.fields.name, other->where));
     }
@@ -135,18 +135,18 @@ StageData ReadStage(int pNumber, std::span<const DataFile> pFiles) {
   std::vector<toml::table> files;
   for (const DataFile& file : pFiles) files.push_back(Parse(file));
 
-  RunBudget runs(files.size());
+  KeyBudget keys(files.size());
   Models models;
   for (std::size_t index = 0; index < files.size(); ++index) {
-    runs.StartFile(index);
-    ReadSettings(files[index], stage, runs);
+    keys.StartFile(index);
+    ReadSettings(files[index], stage, keys);
     for (const std::string_view kind : {"template", "object", "spawn"}) {
       for (const toml::table* table : TablesUnder(files[index], kind)) models.Add(*table);
     }
   }
   for (std::size_t index = 0; index < files.size(); ++index) {
-    runs.StartFile(index);
-    ReadObjects(files[index], models, stage, runs);
+    keys.StartFile(index);
+    ReadObjects(files[index], models, stage, keys);
   }
   CheckCovers(stage);
   return stage;

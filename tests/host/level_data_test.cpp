@@ -200,5 +200,25 @@ TEST(LevelData, BoundsTheKeysThatRunsMake) {
   EXPECT_THAT(readStage, ThrowsMessage<host::Error>(StartsWith("f5:3: runs make more than 50000 keys in one stage")));
 }
 
+// A `like` gives each object the keys and covers of the tables that it leads to, so what it copies is bounded for the
+// stage. Without a bound, a template of 1,000 keys that 20,000 spawns were like made 20 million keys.
+TEST(LevelData, BoundsWhatLikesCopy) {
+  const auto file = [](const std::string& pModel, int pObjects) {
+    return "[[template]]\nname = 't'\n" + pModel + "\n" + Repeated("[[object]]\nname = 'o'\nlike = 't'\n", pObjects);
+  };
+  std::string keys = "K = 0";
+  for (int key = 1; key < 1000; ++key) keys += fmt::format(", K{} = 0", key);
+  const std::string covers = "'o 0'" + Repeated(", 'o'", 499);
+  // Each gives an object a thousand copies.
+  for (const std::string& model :
+       {"data = {" + keys + "}", "aliases = ['A1..9'" + Repeated(", 'A'", 999) + "]",
+        "covers = [" + covers + ", " + covers + "]", "covers = {0 = [" + covers + "], 1 = [" + covers + "]}"}) {
+    EXPECT_NO_THROW(ReadFiles({file(model, 25), file(model, 25)})) << model.substr(0, 20);
+    const auto read = [&] { ReadFiles({file(model, 25), file(model, 26)}); };
+    const std::string_view why = "f1:81: `like` copies more than 50000 keys and covers in one stage";
+    EXPECT_THAT(read, ThrowsMessage<host::Error>(StartsWith(why))) << model.substr(0, 20);
+  }
+}
+
 }  // namespace
 }  // namespace qv
