@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "host/error.h"
@@ -100,7 +103,11 @@ void ReadSettings(const toml::table& pFile, StageData& pStage, KeyBudget& pKeys)
   ReadById(pFile, "images", AsImage, pStage.images);
 }
 
-void ReadObjects(const toml::table& pFile, const Models& pModels, StageData& pStage, KeyBudget& pKeys) {
+// Where each spawnable object of the stage is read, by name, so that another of the name is found at once.
+using Spawnables = std::unordered_map<std::string, std::string>;
+
+void ReadObjects(const toml::table& pFile, const Models& pModels, StageData& pStage, KeyBudget& pKeys,
+                 Spawnables& pSpawnables) {
   for (const toml::table* table : TablesUnder(pFile, "object")) {
     ObjectData& object = pStage.objects.emplace_back(ReadObject(*table, pModels, pStage.images, pKeys));
     const toml::node* level = table->contains("level") ? table->get("level") : pFile.get("level");
@@ -109,17 +116,19 @@ void ReadObjects(const toml::table& pFile, const Models& pModels, StageData& pSt
   }
   for (const toml::table* table : TablesUnder(pFile, "spawn")) {
     ObjectData object = ReadObject(*table, pModels, pStage.images, pKeys);
-    if (const ObjectData* other = pStage.FindSpawnable(object.fields.name); other != nullptr && !other->level) {
-      Reject(*table, fmt::format("{:?} can already be spawned from {}", object.fields.name, other->where));
+    if (const auto [other, isFirst] = pSpawnables.try_emplace(object.fields.name, object.where); !isFirst) {
+      Reject(*table, fmt::format("{:?} can already be spawned from {}", object.fields.name, other->second));
     }
     pStage.objects.push_back(std::move(object));
   }
 }
 
 void CheckCovers(const StageData& pStage) {
+  std::unordered_set<std::string_view> names;
+  for (const ObjectData& object : pStage.objects) names.insert(object.fields.name);
   for (const ObjectData& object : pStage.objects) {
     for (const Cover& cover : object.covers) {
-      if (pStage.FindSpawnable(cover.object) == nullptr) {
+      if (!names.contains(cover.object)) {
         Fail("{}: there is no object {:?} to cover", object.where, cover.object);
       }
     }
@@ -144,9 +153,10 @@ StageData ReadStage(int pNumber, std::span<const DataFile> pFiles) {
       for (const toml::table* table : TablesUnder(files[index], kind)) models.Add(*table);
     }
   }
+  Spawnables spawnables;
   for (std::size_t index = 0; index < files.size(); ++index) {
     keys.StartFile(index);
-    ReadObjects(files[index], models, stage, keys);
+    ReadObjects(files[index], models, stage, keys, spawnables);
   }
   CheckCovers(stage);
   return stage;
