@@ -200,11 +200,13 @@ TEST(LevelData, BoundsTheKeysThatRunsMake) {
   EXPECT_THAT(readStage, ThrowsMessage<host::Error>(StartsWith("f5:3: runs make more than 50000 keys in one stage")));
 }
 
-// A `like` gives each object the keys and covers of the tables that it leads to, so what it copies is bounded for the
-// stage. Without a bound, a template of 1,000 keys that 20,000 spawns were like made 20 million keys.
+// A `like` gives each object the keys, covers and polygon numbers of the tables that it leads to, so what it copies is
+// bounded for the stage. Without a bound, a template of 1,000 keys that 20,000 spawns were like made 20 million keys,
+// and one whose `on` listed 100,000 polygons took 15 s for 30,000 objects.
 TEST(LevelData, BoundsWhatLikesCopy) {
   const auto file = [](const std::string& pModel, int pObjects) {
-    return "[[template]]\nname = 't'\n" + pModel + "\n" + Repeated("[[object]]\nname = 'o'\nlike = 't'\n", pObjects);
+    return "[[template]]\nname = 't'\npolygons = 2\n" + pModel + "\n" +
+           Repeated("[[object]]\nname = 'o'\nlike = 't'\n", pObjects);
   };
   std::string keys = "K = 0";
   for (int key = 1; key < 1000; ++key) keys += fmt::format(", K{} = 0", key);
@@ -212,10 +214,11 @@ TEST(LevelData, BoundsWhatLikesCopy) {
   // Each gives an object a thousand copies.
   for (const std::string& model :
        {"data = {" + keys + "}", "aliases = ['A1..9'" + Repeated(", 'A'", 999) + "]",
-        "covers = [" + covers + ", " + covers + "]", "covers = {0 = [" + covers + "], 1 = [" + covers + "]}"}) {
+        "covers = [" + covers + ", " + covers + "]", "covers = {0 = [" + covers + "], 1 = [" + covers + "]}",
+        "on = [1" + Repeated(", 1", 999) + "]", "off = [0" + Repeated(", 0", 999) + "]"}) {
     EXPECT_NO_THROW(ReadFiles({file(model, 25), file(model, 25)})) << model.substr(0, 20);
     const auto read = [&] { ReadFiles({file(model, 25), file(model, 26)}); };
-    const std::string_view why = "f1:81: `like` copies more than 50000 keys and covers in one stage";
+    const std::string_view why = "f1:82: `like` copies more than 50000 keys, covers and polygon numbers in one stage";
     EXPECT_THAT(read, ThrowsMessage<host::Error>(StartsWith(why))) << model.substr(0, 20);
   }
 }
