@@ -223,5 +223,18 @@ TEST(LevelData, BoundsWhatLikesCopy) {
   }
 }
 
+// One object of a stage at most can be spawned by a name, whichever file holds it, and a cover names an object of any
+// file, placed or spawnable.
+TEST(LevelData, KnowsTheObjectsOfEveryFileOfTheStage) {
+  const std::string spawn = "[[spawn]]\nname = 's'\ncovers = ['p']\n";
+  const std::string placed = "[[object]]\nname = 's'\n[[object]]\nname = 'p'\ncovers = ['s', 'q']\n";
+  EXPECT_NO_THROW(ReadFiles({spawn, placed, "[[spawn]]\nname = 'q'\n[[spawn]]\nname = 'p'\n"}));
+
+  const auto spawnedTwice = [&] { ReadFiles({spawn, placed + "[[spawn]]\nname = 's'\n"}); };
+  EXPECT_THAT(spawnedTwice, ThrowsMessage<host::Error>(StartsWith("f1:6: \"s\" can already be spawned from f0:1")));
+  const auto coveringNothing = [&] { ReadFiles({spawn, "[[spawn]]\nname = 'p'\ncovers = ['q']\n"}); };
+  EXPECT_THAT(coveringNothing, ThrowsMessage<host::Error>(StartsWith("f1:1: there is no object \"q\" to cover")));
+}
+
 }  // namespace
 }  // namespace qv
