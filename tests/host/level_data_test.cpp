@@ -212,10 +212,13 @@ TEST(LevelData, BoundsWhatLikesCopy) {
   for (int key = 1; key < 1000; ++key) keys += fmt::format(", K{} = 0", key);
   const std::string covers = "'o 0'" + Repeated(", 'o'", 499);
   // Each gives an object a thousand copies.
-  for (const std::string& model :
-       {"data = {" + keys + "}", "aliases = ['A1..9'" + Repeated(", 'A'", 999) + "]",
-        "covers = [" + covers + ", " + covers + "]", "covers = {0 = [" + covers + "], 1 = [" + covers + "]}",
-        "on = [1" + Repeated(", 1", 999) + "]", "off = [0" + Repeated(", 0", 999) + "]"}) {
+  const std::string models[] = {"data = {" + keys + "}",
+                                "aliases = ['A1..9'" + Repeated(", 'A'", 999) + "]",
+                                "covers = [" + covers + ", " + covers + "]",
+                                "covers = {0 = [" + covers + "], 1 = [" + covers + "]}",
+                                "on = [1" + Repeated(", 1", 999) + "]",
+                                "off = [0" + Repeated(", 0", 999) + "]"};
+  for (const std::string& model : models) {
     EXPECT_NO_THROW(ReadFiles({file(model, 25), file(model, 25)})) << model.substr(0, 20);
     const auto read = [&] { ReadFiles({file(model, 25), file(model, 26)}); };
     const std::string_view why = "f1:82: `like` copies more than 50000 keys, covers and polygon numbers in one stage";
