@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/error.h"
@@ -112,13 +113,14 @@ Polygons ReadPolygons(const Lineage& pLineage, int pCount) {
   return polygons;
 }
 
-// The keys and covers that an object gets from a table that its `like` leads to, as written: a run counts once here
-// and is counted again for the keys that it makes.
+// The keys, covers and polygon numbers that an object gets from a table that its `like` leads to, as written: a run
+// counts once here and is counted again for the keys that it makes.
 std::size_t CopiesOf(const toml::table& pTable) {
   std::size_t copies = 0;
   if (const toml::table* data = pTable["data"].as_table()) copies += data->size();
-  if (const toml::array* aliases = pTable["aliases"].as_array()) copies += aliases->size();
-  if (const toml::array* covers = pTable["covers"].as_array()) copies += covers->size();
+  for (const std::string_view key : {"aliases", "covers", "on", "off"}) {
+    if (const toml::array* list = pTable[key].as_array()) copies += list->size();
+  }
   if (const toml::table* covers = pTable["covers"].as_table()) {
     for (const auto& [polygon, list] : *covers) copies += list.is_array() ? list.as_array()->size() : 0;
   }

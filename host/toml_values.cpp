@@ -90,7 +90,8 @@ void KeyBudget::Spend(std::size_t pCount, const toml::node& pRun) {
 void KeyBudget::Copy(std::size_t pCount, const toml::node& pLike) {
   copies_ += pCount;
   if (copies_ > kMostCopiesPerStage) {
-    Reject(pLike, fmt::format("`like` copies more than {} keys and covers in one stage", kMostCopiesPerStage));
+    Reject(pLike, fmt::format("`like` copies more than {} keys, covers and polygon numbers in one stage",
+                              kMostCopiesPerStage));
   }
 }
 

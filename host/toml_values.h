@@ -30,8 +30,8 @@ const toml::table& AsTable(const toml::node& pNode);
 std::vector<std::string> AsStrings(const toml::node& pNode);
 
 // A run of keys is short to write and makes many keys, so the keys that runs make are counted, for each object (or a
-// file's flags), for each file and for the stage. So is a `like`, which gives each object that has it the keys and
-// covers of the tables that it leads to: what it copies is counted for the stage.
+// file's flags), for each file and for the stage. So is a `like`, which gives each object that has it the keys, covers
+// and polygon numbers of the tables that it leads to: what it copies is counted for the stage.
 class KeyBudget {
  public:
   static constexpr std::size_t kMostPerObject = 1000;
@@ -47,7 +47,7 @@ class KeyBudget {
   void StartObject() { object_ = 0; }
   // The keys that a run is about to make.
   void Spend(std::size_t pCount, const toml::node& pRun);
-  // The keys and covers that a `like` is about to copy.
+  // The keys, covers and polygon numbers that a `like` is about to copy.
   void Copy(std::size_t pCount, const toml::node& pLike);
 
  private:

@@ -200,24 +200,43 @@ TEST(LevelData, BoundsTheKeysThatRunsMake) {
   EXPECT_THAT(readStage, ThrowsMessage<host::Error>(StartsWith("f5:3: runs make more than 50000 keys in one stage")));
 }
 
-// A `like` gives each object the keys and covers of the tables that it leads to, so what it copies is bounded for the
-// stage. Without a bound, a template of 1,000 keys that 20,000 spawns were like made 20 million keys.
+// A `like` gives each object the keys, covers and polygon numbers of the tables that it leads to, so what it copies is
+// bounded for the stage. Without a bound, a template of 1,000 keys that 20,000 spawns were like made 20 million keys,
+// and one whose `on` listed 100,000 polygons took 15 s for 30,000 objects.
 TEST(LevelData, BoundsWhatLikesCopy) {
   const auto file = [](const std::string& pModel, int pObjects) {
-    return "[[template]]\nname = 't'\n" + pModel + "\n" + Repeated("[[object]]\nname = 'o'\nlike = 't'\n", pObjects);
+    return "[[template]]\nname = 't'\npolygons = 2\n" + pModel + "\n" +
+           Repeated("[[object]]\nname = 'o'\nlike = 't'\n", pObjects);
   };
   std::string keys = "K = 0";
   for (int key = 1; key < 1000; ++key) keys += fmt::format(", K{} = 0", key);
   const std::string covers = "'o 0'" + Repeated(", 'o'", 499);
   // Each gives an object a thousand copies.
-  for (const std::string& model :
-       {"data = {" + keys + "}", "aliases = ['A1..9'" + Repeated(", 'A'", 999) + "]",
-        "covers = [" + covers + ", " + covers + "]", "covers = {0 = [" + covers + "], 1 = [" + covers + "]}"}) {
+  const std::string models[] = {"data = {" + keys + "}",
+                                "aliases = ['A1..9'" + Repeated(", 'A'", 999) + "]",
+                                "covers = [" + covers + ", " + covers + "]",
+                                "covers = {0 = [" + covers + "], 1 = [" + covers + "]}",
+                                "on = [1" + Repeated(", 1", 999) + "]",
+                                "off = [0" + Repeated(", 0", 999) + "]"};
+  for (const std::string& model : models) {
     EXPECT_NO_THROW(ReadFiles({file(model, 25), file(model, 25)})) << model.substr(0, 20);
     const auto read = [&] { ReadFiles({file(model, 25), file(model, 26)}); };
-    const std::string_view why = "f1:81: `like` copies more than 50000 keys and covers in one stage";
+    const std::string_view why = "f1:82: `like` copies more than 50000 keys, covers and polygon numbers in one stage";
     EXPECT_THAT(read, ThrowsMessage<host::Error>(StartsWith(why))) << model.substr(0, 20);
   }
+}
+
+// One object of a stage at most can be spawned by a name, whichever file holds it, and a cover names an object of any
+// file, placed or spawnable.
+TEST(LevelData, KnowsTheObjectsOfEveryFileOfTheStage) {
+  const std::string spawn = "[[spawn]]\nname = 's'\ncovers = ['p']\n";
+  const std::string placed = "[[object]]\nname = 's'\n[[object]]\nname = 'p'\ncovers = ['s', 'q']\n";
+  EXPECT_NO_THROW(ReadFiles({spawn, placed, "[[spawn]]\nname = 'q'\n[[spawn]]\nname = 'p'\n"}));
+
+  const auto spawnedTwice = [&] { ReadFiles({spawn, placed + "[[spawn]]\nname = 's'\n"}); };
+  EXPECT_THAT(spawnedTwice, ThrowsMessage<host::Error>(StartsWith("f1:6: \"s\" can already be spawned from f0:1")));
+  const auto coveringNothing = [&] { ReadFiles({spawn, "[[spawn]]\nname = 'p'\ncovers = ['q']\n"}); };
+  EXPECT_THAT(coveringNothing, ThrowsMessage<host::Error>(StartsWith("f1:1: there is no object \"q\" to cover")));
 }
 
 }  // namespace
