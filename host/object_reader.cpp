@@ -175,8 +175,13 @@ ObjectData ReadObject(const toml::table& pTable, const Models& pModels, ById<Ima
   const Lineage lineage = LineageOf(pTable, pModels);
   if (lineage.size() > 1) {
     std::size_t copies = 0;
-    for (const toml::table* model : std::span(lineage).first(lineage.size() - 1)) copies += CopiesOf(*model);
+    std::size_t text = 0;
+    for (const toml::table* model : std::span(lineage).first(lineage.size() - 1)) {
+      copies += CopiesOf(*model);
+      text += TextOf(*model);
+    }
     pKeys.Copy(copies, *pTable.get("like"));
+    pKeys.CopyText(text, *pTable.get("like"));
   }
   pKeys.StartObject();
   for (const toml::table* table : lineage) ReadFields(*table, object, pKeys);

@@ -56,12 +56,24 @@ void ReadEnding(const toml::table& pTable, DialogData::Ending& pEnding) {
   if (const auto* node = pTable.get("call")) pEnding.operation = AsString(*node);
 }
 
-DialogData AsDialog(const toml::node& pNode) {
+// Each option gets the dialog's lists and call, so what they copy is counted first.
+DialogData AsDialog(const toml::node& pNode, KeyBudget& pKeys) {
   const toml::table& table = AsTable(pNode);
   AllowKeys(table, {"set", "flags", "call", "options"});
   DialogData dialog;
   ReadEnding(table, dialog.end);
-  for (const toml::table* option : TablesUnder(table, "options")) {
+  const std::vector<const toml::table*> options = TablesUnder(table, "options");
+  if (!options.empty()) {
+    const DialogData::Ending& end = dialog.end;
+    std::size_t text = end.operation.size();
+    for (const auto* names : {&end.ownerBooleans, &end.stageFlags}) {
+      for (const std::string& name : *names) text += name.size();
+    }
+    const toml::node& list = *table.get("options");
+    pKeys.CopyToOptions(options.size() * (end.ownerBooleans.size() + end.stageFlags.size()), list);
+    pKeys.CopyText(options.size() * text, list);
+  }
+  for (const toml::table* option : options) {
     AllowKeys(*option, {"id", "set", "flags", "call"});
     DialogData::Ending ending = dialog.end;
     const toml::node* id = option->get("id");
@@ -73,8 +85,8 @@ DialogData AsDialog(const toml::node& pNode) {
 }
 
 // Several files may declare the same id, as long as they agree.
-template <class Value>
-void ReadById(const toml::table& pFile, std::string_view pKey, Value (*pRead)(const toml::node&), ById<Value>& pAll) {
+template <class Value, class Read>
+void ReadById(const toml::table& pFile, std::string_view pKey, Read pRead, ById<Value>& pAll) {
   const toml::node* section = pFile.get(pKey);
   if (section == nullptr) return;
   for (const auto& [id, node] : AsTable(*section)) {
@@ -97,7 +109,7 @@ void ReadSettings(const toml::table& pFile, StageData& pStage, KeyBudget& pKeys)
   if (const auto* node = pFile.get("level")) {
     if (!pStage.levels.insert(AsLevel(*node)).second) Reject(*node, "another file holds this level");
   }
-  ReadById(pFile, "dialogs", AsDialog, pStage.dialogs);
+  ReadById(pFile, "dialogs", [&](const toml::node& pNode) { return AsDialog(pNode, pKeys); }, pStage.dialogs);
   ReadById(pFile, "books", AsPageCount, pStage.bookPages);
   ReadById(pFile, "effects", AsLength, pStage.effectLengths);
   ReadById(pFile, "images", AsImage, pStage.images);

@@ -32,7 +32,9 @@ std::vector<NumberedKey> KeysOfRun(std::string_view pRun, const toml::node& pNod
   if (!isNumber(first) || !isNumber(last) || std::stoi(first) > std::stoi(last)) {
     Reject(pNode, "a run of keys is written like \"InfoTime1..9\"");
   }
-  pKeys.Spend(std::stoi(last) - std::stoi(first) + 1, pNode);
+  const std::size_t count = std::stoi(last) - std::stoi(first) + 1;
+  pKeys.Spend(count, pNode);
+  pKeys.CopyText(count * head.size(), pNode);
 
   std::vector<NumberedKey> keys;
   for (int number = std::stoi(first); number <= std::stoi(last); ++number) {
@@ -63,6 +65,7 @@ void ReadRun(std::string_view pRun, const toml::node& pNode, CustomData& pData, 
   const std::vector<NumberedKey> keys = KeysOfRun(pRun, pNode, pKeys);
   const toml::array* list = pNode.as_array();
   if (list != nullptr && list->size() != keys.size()) Reject(pNode, fmt::format("expected {} values", keys.size()));
+  if (pNode.is_string()) pKeys.CopyText(keys.size() * AsString(pNode).size(), pNode);
 
   for (std::size_t index = 0; index < keys.size(); ++index) {
     const auto& [key, number] = keys[index];
@@ -76,23 +79,46 @@ void ReadRun(std::string_view pRun, const toml::node& pNode, CustomData& pData, 
   }
 }
 
+// Adds `pCount` to `pTotal`, and refuses a total beyond `pMost`: "<pWhat> more than <pMost> <pOf>".
+void Count(std::size_t& pTotal, std::size_t pCount, std::size_t pMost, const toml::node& pNode, std::string_view pWhat,
+           std::string_view pOf) {
+  pTotal += pCount;
+  if (pTotal > pMost) Reject(pNode, fmt::format("{} more than {} {}", pWhat, pMost, pOf));
+}
+
 }  // namespace
 
 void KeyBudget::Spend(std::size_t pCount, const toml::node& pRun) {
-  object_ += pCount;
-  files_.at(file_) += pCount;
-  stage_ += pCount;
-  if (object_ > kMostPerObject) Reject(pRun, fmt::format("runs make more than {} keys for one object", kMostPerObject));
-  if (files_[file_] > kMostPerFile) Reject(pRun, fmt::format("runs make more than {} keys in one file", kMostPerFile));
-  if (stage_ > kMostPerStage) Reject(pRun, fmt::format("runs make more than {} keys in one stage", kMostPerStage));
+  Count(object_, pCount, kMostPerObject, pRun, "runs make", "keys for one object");
+  Count(files_.at(file_), pCount, kMostPerFile, pRun, "runs make", "keys in one file");
+  Count(stage_, pCount, kMostPerStage, pRun, "runs make", "keys in one stage");
 }
 
 void KeyBudget::Copy(std::size_t pCount, const toml::node& pLike) {
-  copies_ += pCount;
-  if (copies_ > kMostCopiesPerStage) {
-    Reject(pLike, fmt::format("`like` copies more than {} keys, covers and polygon numbers in one stage",
-                              kMostCopiesPerStage));
+  Count(copies_, pCount, kMostCopiesPerStage, pLike, "`like` copies",
+        "keys, covers and polygon numbers in one stage");
+}
+
+void KeyBudget::CopyToOptions(std::size_t pCount, const toml::node& pOptions) {
+  Count(optionCopies_, pCount, kMostOptionCopiesPerStage, pOptions, "dialog options copy",
+        "names of their dialogs' lists in one stage");
+}
+
+void KeyBudget::CopyText(std::size_t pBytes, const toml::node& pCopier) {
+  Count(text_, pBytes, kMostTextPerStage, pCopier, "`like`s, dialog options and runs copy",
+        "bytes of strings in one stage");
+}
+
+std::size_t TextOf(const toml::node& pNode) {
+  std::size_t bytes = 0;
+  if (const auto* text = pNode.as_string()) bytes += text->get().size();
+  if (const toml::array* list = pNode.as_array()) {
+    for (const toml::node& element : *list) bytes += TextOf(element);
   }
+  if (const toml::table* table = pNode.as_table()) {
+    for (const auto& [key, value] : *table) bytes += key.str().size() + TextOf(value);
+  }
+  return bytes;
 }
 
 std::string Where(const toml::source_region& pSource) {

@@ -31,13 +31,16 @@ std::vector<std::string> AsStrings(const toml::node& pNode);
 
 // A run of keys is short to write and makes many keys, so the keys that runs make are counted, for each object (or a
 // file's flags), for each file and for the stage. So is a `like`, which gives each object that has it the keys, covers
-// and polygon numbers of the tables that it leads to: what it copies is counted for the stage.
+// and polygon numbers of the tables that it leads to, and a dialog, whose options each get its lists: what they copy
+// is counted for the stage, and so are the bytes of the strings that `like`s, options and runs copy.
 class KeyBudget {
  public:
   static constexpr std::size_t kMostPerObject = 1000;
   static constexpr std::size_t kMostPerFile = 10000;
   static constexpr std::size_t kMostPerStage = 50000;
   static constexpr std::size_t kMostCopiesPerStage = 50000;
+  static constexpr std::size_t kMostOptionCopiesPerStage = 50000;
+  static constexpr std::size_t kMostTextPerStage = std::size_t{16} << 20;
 
   explicit KeyBudget(std::size_t pFiles) : files_(pFiles) {}
 
@@ -49,6 +52,10 @@ class KeyBudget {
   void Spend(std::size_t pCount, const toml::node& pRun);
   // The keys, covers and polygon numbers that a `like` is about to copy.
   void Copy(std::size_t pCount, const toml::node& pLike);
+  // The names that a dialog's options are about to copy from its lists.
+  void CopyToOptions(std::size_t pCount, const toml::node& pOptions);
+  // The bytes of the strings that a `like`, a dialog's options or a run are about to copy.
+  void CopyText(std::size_t pBytes, const toml::node& pCopier);
 
  private:
   std::vector<std::size_t> files_;
@@ -56,7 +63,12 @@ class KeyBudget {
   std::size_t object_ = 0;
   std::size_t stage_ = 0;
   std::size_t copies_ = 0;
+  std::size_t optionCopies_ = 0;
+  std::size_t text_ = 0;
 };
+
+// The bytes of the keys and strings within a value, as written.
+std::size_t TextOf(const toml::node& pNode);
 
 // Adds a table of keys and values to the store.
 void ReadCustomData(const toml::node& pNode, CustomData& pData, KeyBudget& pKeys);

@@ -1,5 +1,8 @@
+#include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/error.h"
@@ -223,6 +226,47 @@ TEST(LevelData, BoundsWhatLikesCopy) {
     const auto read = [&] { ReadFiles({file(model, 25), file(model, 26)}); };
     const std::string_view why = "f1:82: `like` copies more than 50000 keys, covers and polygon numbers in one stage";
     EXPECT_THAT(read, ThrowsMessage<host::Error>(StartsWith(why))) << model.substr(0, 20);
+  }
+}
+
+// Each option of a dialog gets the dialog's lists, so what options copy is bounded for the stage. Without a bound, a
+// dialog of 10,000 names and 10,000 options, a file of 70 KB, took 6.1 GB.
+TEST(LevelData, BoundsWhatDialogOptionsCopy) {
+  const auto file = [](int pOptions) {
+    return fmt::format("[dialogs.D{}]\nset = [{}]\nflags = [{}]\noptions = [{}]\n", pOptions, Repeated("'a', ", 50),
+                       Repeated("'b', ", 50), Repeated("{}, ", pOptions));
+  };
+  EXPECT_NO_THROW(ReadFiles({file(250), file(250)}));
+  const auto read = [&] { ReadFiles({file(250), file(251)}); };
+  const std::string_view why = "f1:4: dialog options copy more than 50000 names of their dialogs' lists in one stage";
+  EXPECT_THAT(read, ThrowsMessage<host::Error>(StartsWith(why)));
+}
+
+// A long string is short to write many times over: by a `like`, by a dialog's options and by a run, which repeats its
+// string and its keys' names. The bytes of the strings that they copy are bounded for the stage. Without a bound, a
+// template with a string of 500 KB that 10,000 objects were like, a file of 790 KB, took 4.8 GB.
+TEST(LevelData, BoundsTheStringsThatAreCopied) {
+  const std::string text((std::size_t{1} << 20) - 100, 'x');
+  // Each makes the given number of copies of `text`, and a few bytes more, in the file, and gives the line of the last.
+  const std::pair<std::function<std::string(int)>, int> kCopiers[] = {
+      {[&](int pCopies) {
+         return "[[template]]\nname = 't'\ndata = {s = '" + text + "'}\n" +
+                Repeated("[[object]]\nname = 'o'\nlike = 't'\n", pCopies);
+       },
+       30},
+      {[&](int pCopies) {
+         return fmt::format("[dialogs.D{}]\ncall = '{}'\noptions = [{}]", pCopies, text, Repeated("{}, ", pCopies));
+       },
+       3},
+      {[&](int pCopies) { return fmt::format("[flags]\n'A1..{}' = '{}'", pCopies, text); }, 2},
+      {[&](int pCopies) { return fmt::format("[flags]\n'{}1..{}' = 0", text, pCopies); }, 2},
+  };
+  for (const auto& [copies, line] : kCopiers) {
+    EXPECT_NO_THROW(ReadFiles({copies(8), copies(8)})) << line;
+    const auto read = [&copies = copies] { ReadFiles({copies(8), copies(9)}); };
+    const std::string why =
+        fmt::format("f1:{}: `like`s, dialog options and runs copy more than 16777216 bytes of strings in one stage", line);
+    EXPECT_THAT(read, ThrowsMessage<host::Error>(StartsWith(why))) << line;
   }
 }
 
