@@ -93,6 +93,7 @@ class Program {
   }
 
   void Complain(std::string_view pWhat) {
+    transcript_.Finish();
     streams_.out.flush();
     streams_.errors << pWhat << '\n';
     flawless_ = false;

@@ -32,6 +32,8 @@ std::string_view Pattern(EventKind pKind) {
     case kCursor:         return "cursor {}";
     case kSparkle:        return "sparkle {}";
     case kLog:            return "log {}";
+    case kTick:           return "tick";
+    case kFrame:          return "frame";
     case kRequest:        break;
   }
   // clang-format on

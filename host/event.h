@@ -37,6 +37,8 @@ enum class EventKind {
   kSparkle,  // and of its hover sparkle: "" for none
   kRequest,  // anything else that the engine is asked for
   kLog,
+  kTick,   // the engine's update of one tick begins
+  kFrame,  // it begins to draw a frame
 };
 
 // What the host does in place of drawing and playing. The texts last only for the call that hands it over.

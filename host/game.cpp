@@ -20,6 +20,7 @@ void Game::Begin(int pStage) {
 
 void Game::Tick() {
   if (over_) return;
+  events_.Report(EventKind::kTick, "");
   audio_.Advance();
   stage_->Tick();
   if (stage_->IsComplete()) Settle();
@@ -27,6 +28,7 @@ void Game::Tick() {
 
 void Game::DrawFrame() {
   if (over_) return;
+  events_.Report(EventKind::kFrame, "");
   ReportingCanvas canvas(events_);
   stage_->Draw(canvas);
   Settle();

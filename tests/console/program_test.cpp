@@ -57,7 +57,7 @@ TEST_F(Program, TellsAStageThatIsPlayedAloneAndNeedsNoOther) {
   fs::remove_all(folder / "s04");
   EXPECT_TRUE(Play({.stage = 3})) << errors;
   EXPECT_EQ(out,
-            "    level 1\n# Out.\n> expect bar empty\n> click tree\n    spawn apple\n> click door\n"
+            "      level 1\n# Out.\n> expect bar empty\n> click tree\n      spawn apple\n> click door\n   +1\n"
             "stage 3 complete\n");
 
   EXPECT_TRUE(Play({.stage = 3, .trace = true}));

@@ -87,7 +87,9 @@ void Scene::Note(const host::Event& pEvent) {
   if (kind == EventKind::kFailure) failures_.emplace_back(subject);
   const bool isStartUp =
       kind == EventKind::kLog && (subject.starts_with("Executing:") || subject.starts_with("Start-up"));
-  if (kind != EventKind::kDraw && !isStartUp) events_.push_back({kind, std::string(subject), Describe(pEvent)});
+  const bool isClock = kind == EventKind::kTick || kind == EventKind::kFrame;
+  if (kind != EventKind::kDraw && !isStartUp && !isClock)
+    events_.push_back({kind, std::string(subject), Describe(pEvent)});
   if (watcher_) watcher_(pEvent);
 }
 

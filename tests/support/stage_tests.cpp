@@ -80,7 +80,9 @@ void PlayWalkthrough(int pStage, const GameOptions& pOptions, const BeforeLine& 
   if (pTold != nullptr) observer = [&](const host::Event& pEvent) { transcript.Event(pEvent); };
   Console console = StartAlone(pStage, pOptions, std::move(observer));
   const auto noteEnd = [&] {
-    if (pTold != nullptr) pTold->ends.push_back(static_cast<std::size_t>(out.tellp()));
+    if (pTold == nullptr) return;
+    transcript.Finish();
+    pTold->ends.push_back(static_cast<std::size_t>(out.tellp()));
   };
   noteEnd();
 
