@@ -93,8 +93,9 @@ class Program {
     entriesProbed_ = console_.Remembered().levelsEntered;
     const Probed probed = Probe(console_);
     transcript_.Answer(probed.text);
-    for (const std::string& failure : probed.failures)
+    for (const std::string& failure : probed.failures) {
       Complain(fmt::format("{}: failed invariant in a probe: {}", pWhere, failure));
+    }
   }
 
   void NoteFailures(std::string_view pWhere) {
