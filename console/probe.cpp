@@ -1,5 +1,6 @@
 #include "console/probe.h"
 
+#include <sstream>
 #include <string_view>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "console/look.h"
 #include "console/naming.h"
 #include "console/script.h"
+#include "console/transcript.h"
 #include "host/error.h"
 
 namespace qv::console {
@@ -21,10 +23,11 @@ using host::LiveObject;
 // stays out as far as it can.
 constexpr int kMostTicks = 50;
 
-// Drawing and the pointer's answers are told again after each action, and say nothing of the click.
+// Drawing and the pointer's answers are told again after each action, and say nothing of the click. The ticks are
+// counted, so that what the click brings later says when.
 bool IsTold(EventKind pKind) {
   using enum EventKind;
-  return pKind != kDraw && pKind != kLabel && pKind != kCursor && pKind != kSparkle;
+  return pKind != kDraw && pKind != kFrame && pKind != kLabel && pKind != kCursor && pKind != kSparkle;
 }
 
 Names StatesInTheLevel(host::Stage& pStage) {
@@ -43,12 +46,14 @@ bool HasStopped(const Console& pCopy, int pEntries) {
 // What came of the click: its answer, the events, and the change of the object's state.
 Names ProbeClick(const Console& pConsole, std::string_view pBytes, const std::string& pCommand, int pObjectId,
                  std::string& pAnswer, Probed& pProbed) {
-  Names told;
+  std::ostringstream out;
+  Transcript transcript(out, true);
   bool listening = false;
+  int events = 0;
   const auto copy = pConsole.LoadedCopy(pBytes, [&](const host::Event& pEvent) {
     if (!listening || !IsTold(pEvent.kind)) return;
-    std::string line = host::Describe(pEvent);
-    if (told.empty() || told.back() != line) told.push_back(std::move(line));
+    transcript.Event(pEvent);
+    if (pEvent.kind != EventKind::kTick) ++events;
   });
   copy->Player().GetReady();  // the tick that passes before any action after a load
   const LiveObject* clicked = copy->Stage().Objects().Find(pObjectId);
@@ -60,27 +65,31 @@ Names ProbeClick(const Console& pConsole, std::string_view pBytes, const std::st
     pAnswer = copy->Execute(pCommand);
     for (int ticks = 0, quiet = 0; quiet < Console::kQuietTicks && !HasStopped(*copy, entries); ++ticks) {
       if (ticks == kMostTicks) {
-        told.push_back(fmt::format("not at rest after {} ticks", kMostTicks));
+        transcript.Answer(fmt::format("not at rest after {} ticks", kMostTicks));
+        ++events;
         break;
       }
       copy->Player().Wait();
       quiet = copy->IsAtRest() ? quiet + 1 : 0;
     }
   } catch (const host::Error& error) {
-    told.push_back(fmt::format("error: {}", error.what()));
+    transcript.Answer(fmt::format("error: {}", error.what()));
+    ++events;
   }
   listening = false;
+  transcript.Finish();
+  Names told = events > 0 ? LinesOf(out.str()) : Names{};
 
   clicked = copy->Stage().Objects().Find(pObjectId);
   if (clicked == nullptr || clicked->obj.done) {
-    told.emplace_back("it is gone");
+    told.emplace_back("      it is gone");
   } else if (clicked->obj.state != state) {
-    told.push_back(fmt::format("state {} -> {}", state, clicked->obj.state));
+    told.push_back(fmt::format("      state {} -> {}", state, clicked->obj.state));
   }
   for (const std::string& failure : copy->Remembered().failures) {
     pProbed.failures.push_back(fmt::format("{}: {}", pCommand, failure));
   }
-  if (told.empty() && pAnswer.empty()) told.emplace_back("nothing");
+  if (told.empty() && pAnswer.empty()) told.emplace_back("      nothing");
   return told;
 }
 
@@ -104,7 +113,7 @@ Probed Probe(Console& pConsole) {
       std::string answer;
       const Names told = ProbeClick(pConsole, bytes, command, live->obj.id, answer, probed);
       tell(answer.empty() ? command : fmt::format("{}: {}", command, answer));
-      for (const std::string& line : told) tell(fmt::format("    {}", line));
+      for (const std::string& line : told) tell(line);
     }
   }
   return probed;
