@@ -33,6 +33,10 @@ enum class EventKind {
   kAmbience,
   kEffect,
   kDraw,
+  kCell,   // of an object, when it changes and no cell cycle runs
+  kImage,  // an object's image ids, and whether it shows its close-up
+  kCycle,  // the start of a cell cycle's run
+  kCycleEnd,
   kCursor,   // a change of the cursor where the pointer rests
   kSparkle,  // and of its hover sparkle: "" for none
   kRequest,  // anything else that the engine is asked for

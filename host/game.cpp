@@ -29,8 +29,8 @@ void Game::Tick() {
 void Game::DrawFrame() {
   if (over_) return;
   events_.Report(EventKind::kFrame, "");
-  ReportingCanvas canvas(events_);
-  stage_->Draw(canvas);
+  canvas_.stage = &stage_->Data();
+  stage_->Draw(canvas_);
   Settle();
 }
 
@@ -64,14 +64,12 @@ void Game::Load(std::string_view pBytes) {
 }
 
 std::optional<CellImage> Game::FindImage(std::string_view pImageId) const {
-  const ById<ImageData>& images = stage_->Data().images;
-  const auto declared = images.find(pImageId);
-  const ImageData image = declared != images.end() ? declared->second : ImageData{};
-  if (pImageId.empty() || !image.exists) return std::nullopt;
+  const ImageData* image = stage_->Data().FindImage(pImageId);
+  if (image == nullptr) return std::nullopt;
 
   auto id = imageIds_.find(pImageId);
   if (id == imageIds_.end()) id = imageIds_.emplace(pImageId).first;
-  return CellImage{*id, image.cellSize, image.cellCount};
+  return CellImage{*id, image->cellSize, image->cellCount};
 }
 
 std::string_view Game::DeviceType() const {

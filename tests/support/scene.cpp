@@ -212,11 +212,28 @@ std::vector<Drawing> Scene::Drawn(std::string_view pObject) {
   return canvas.drawings;
 }
 
+namespace {
+
+bool IsLooks(EventKind pKind) {
+  return pKind == EventKind::kCell || pKind == EventKind::kImage || pKind == EventKind::kCycle ||
+         pKind == EventKind::kCycleEnd;
+}
+
+}  // namespace
+
 Scene::Strings Scene::Events() const {
   Strings lines;
   for (const Record& event : events_) {
     const bool isPointer = event.kind == EventKind::kCursor || event.kind == EventKind::kSparkle;
-    if (event.kind != EventKind::kLabel && !isPointer) lines.push_back(event.line);
+    if (event.kind != EventKind::kLabel && !isPointer && !IsLooks(event.kind)) lines.push_back(event.line);
+  }
+  return lines;
+}
+
+Scene::Strings Scene::Looks() const {
+  Strings lines;
+  for (const Record& event : events_) {
+    if (IsLooks(event.kind)) lines.push_back(event.line);
   }
   return lines;
 }
