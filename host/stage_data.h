@@ -83,7 +83,7 @@ struct StageData {
   // Of the objects of that name, placed or spawnable; -1 when there is none.
   int MostPolygons(std::string_view pName) const;
   // The stage's image, or else one that the common library shows everywhere. Null when there is neither, and for ""; a
-  // stage that is not whole has every image that it does not declare missing.
+  // stage that is not whole is taken to have every image that it does not declare, of one cell.
   const ImageData* FindImage(std::string_view pImageId) const;
 };
 
