@@ -136,12 +136,12 @@ void PlayWalkthrough(int pStage, const GameOptions& pOptions, const Playing& pPl
 
 void ReloadIfAllowed(Console& pConsole, bool pFreshStartUp, console::Transcript* pTranscript) {
   const auto isAllowed = [&] { return !pConsole.Game().IsOver() && pConsole.Stage().Panels().Top() == nullptr; };
+  if (!isAllowed()) return;
   // Told before the tick that readies the save, so that the tick stands under it.
-  const bool isTold = pTranscript != nullptr && isAllowed();
-  if (isTold) pTranscript->Line(pFreshStartUp ? "# saved, started up, loaded" : "# saved and loaded");
+  if (pTranscript != nullptr) pTranscript->Line(pFreshStartUp ? "# saved, started up, loaded" : "# saved and loaded");
   pConsole.Player().GetReady();
   if (!isAllowed()) {
-    if (isTold) {
+    if (pTranscript != nullptr) {
       pTranscript->Answer(pConsole.Game().IsOver() ? "not saved after all: the game is over"
                                                    : "not saved after all: a panel has opened");
     }
