@@ -68,7 +68,7 @@ std::vector<Cover> AsCovers(const toml::node& pNode) {
   return covers;
 }
 
-void ReadFields(const toml::table& pTable, ObjectData& pObject, RunBudget& pRuns) {
+void ReadFields(const toml::table& pTable, ObjectData& pObject, KeyBudget& pKeys) {
   AllowKeys(pTable, {"name",     "like", "level",   "behaviour",    "type",           "polygons",
                      "on",       "off",  "covers",  "image",        "big_image",      "cells",
                      "size",     "draw", "state",   "cell",         "depth",          "opacity",
@@ -87,8 +87,8 @@ void ReadFields(const toml::table& pTable, ObjectData& pObject, RunBudget& pRuns
   if (const auto* node = pTable.get("position")) fields.smallPosition = AsVec2(*node);
   if (const auto* node = pTable.get("big_position")) fields.bigPosition = AsVec2(*node);
   if (const auto* node = pTable.get("frame_position")) fields.framePosition = AsVec2(*node);
-  if (const auto* node = pTable.get("aliases")) ReadAliases(*node, fields.data, pRuns);
-  if (const auto* node = pTable.get("data")) ReadCustomData(*node, fields.data, pRuns);
+  if (const auto* node = pTable.get("aliases")) ReadAliases(*node, fields.data, pKeys);
+  if (const auto* node = pTable.get("data")) ReadCustomData(*node, fields.data, pKeys);
   if (const auto* node = pTable.get("covers")) pObject.covers = AsCovers(*node);
   if (const auto* node = pTable.get("restless")) pObject.restless = AsBool(*node);
 }
@@ -110,6 +110,19 @@ Polygons ReadPolygons(const Lineage& pLineage, int pCount) {
   if (list == nullptr) return polygons;
   for (const toml::node& polygon : AsArray(*list)) polygons.Set(AsInt(polygon, 0, pCount - 1), listedAreOn);
   return polygons;
+}
+
+// The keys and covers that an object gets from a table that its `like` leads to, as written: a run counts once here
+// and is counted again for the keys that it makes.
+std::size_t CopiesOf(const toml::table& pTable) {
+  std::size_t copies = 0;
+  if (const toml::table* data = pTable["data"].as_table()) copies += data->size();
+  if (const toml::array* aliases = pTable["aliases"].as_array()) copies += aliases->size();
+  if (const toml::array* covers = pTable["covers"].as_array()) copies += covers->size();
+  if (const toml::table* covers = pTable["covers"].as_table()) {
+    for (const auto& [polygon, list] : *covers) copies += list.is_array() ? list.as_array()->size() : 0;
+  }
+  return copies;
 }
 
 void DeclareImages(const Lineage& pLineage, const LevelObjectFields& pFields, ById<ImageData>& pImages) {
@@ -146,7 +159,7 @@ void ReadImageShape(const toml::table& pTable, ImageData& pImage) {
   if (const auto* node = pTable.get("cells")) pImage.cellCount = AsInt(*node, 1);
 }
 
-ObjectData ReadObject(const toml::table& pTable, const Models& pModels, ById<ImageData>& pImages, RunBudget& pRuns) {
+ObjectData ReadObject(const toml::table& pTable, const Models& pModels, ById<ImageData>& pImages, KeyBudget& pKeys) {
   const toml::node* name = pTable.get("name");
   if (name == nullptr || AsString(*name).empty()) Reject(pTable, "the object has no name");
 
@@ -158,8 +171,13 @@ ObjectData ReadObject(const toml::table& pTable, const Models& pModels, ById<Ima
   fields.bigImage = fields.name + "_big";
 
   const Lineage lineage = LineageOf(pTable, pModels);
-  pRuns.StartObject();
-  for (const toml::table* table : lineage) ReadFields(*table, object, pRuns);
+  if (lineage.size() > 1) {
+    std::size_t copies = 0;
+    for (const toml::table* model : std::span(lineage).first(lineage.size() - 1)) copies += CopiesOf(*model);
+    pKeys.Copy(copies, *pTable.get("like"));
+  }
+  pKeys.StartObject();
+  for (const toml::table* table : lineage) ReadFields(*table, object, pKeys);
   fields.position.Set(fields.smallPosition);
   fields.polygons = ReadPolygons(lineage, fields.behaviourId.empty() ? 0 : 1);
   DeclareImages(lineage, fields, pImages);

@@ -32,8 +32,8 @@ class Models {
 };
 
 // Reads one object's table, and declares its images in `pImages` if it describes them. `pModels` are the tables that
-// its `like` can name; `pRuns` counts the keys that runs make.
-ObjectData ReadObject(const toml::table& pTable, const Models& pModels, ById<ImageData>& pImages, RunBudget& pRuns);
+// its `like` can name; `pKeys` counts the keys that runs make and those that a `like` copies.
+ObjectData ReadObject(const toml::table& pTable, const Models& pModels, ById<ImageData>& pImages, KeyBudget& pKeys);
 
 // The keys `size` and `cells`, in an object's table or in an image's.
 void ReadImageShape(const toml::table& pTable, ImageData& pImage);

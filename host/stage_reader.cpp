@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "host/error.h"
@@ -82,14 +85,14 @@ void ReadById(const toml::table& pFile, std::string_view pKey, Value (*pRead)(co
   }
 }
 
-void ReadSettings(const toml::table& pFile, StageData& pStage, RunBudget& pRuns) {
+void ReadSettings(const toml::table& pFile, StageData& pStage, KeyBudget& pKeys) {
   AllowKeys(pFile, {"first_level", "slots", "level", "flags", "object", "spawn", "template", "dialogs", "books",
                     "effects", "images"});
   if (const auto* node = pFile.get("first_level")) pStage.firstLevel = AsLevel(*node);
   if (const auto* node = pFile.get("slots")) pStage.slots = AsInt(*node, 0);
   if (const auto* node = pFile.get("flags")) {
-    pRuns.StartObject();
-    ReadCustomData(*node, pStage.flags, pRuns);
+    pKeys.StartObject();
+    ReadCustomData(*node, pStage.flags, pKeys);
   }
   if (const auto* node = pFile.get("level")) {
     if (!pStage.levels.insert(AsLevel(*node)).second) Reject(*node, "another file holds this level");
@@ -100,26 +103,32 @@ void ReadSettings(const toml::table& pFile, StageData& pStage, RunBudget& pRuns)
   ReadById(pFile, "images", AsImage, pStage.images);
 }
 
-void ReadObjects(const toml::table& pFile, const Models& pModels, StageData& pStage, RunBudget& pRuns) {
+// Where each spawnable object of the stage is read, by name, so that another of the name is found at once.
+using Spawnables = std::unordered_map<std::string, std::string>;
+
+void ReadObjects(const toml::table& pFile, const Models& pModels, StageData& pStage, KeyBudget& pKeys,
+                 Spawnables& pSpawnables) {
   for (const toml::table* table : TablesUnder(pFile, "object")) {
-    ObjectData& object = pStage.objects.emplace_back(ReadObject(*table, pModels, pStage.images, pRuns));
+    ObjectData& object = pStage.objects.emplace_back(ReadObject(*table, pModels, pStage.images, pKeys));
     const toml::node* level = table->contains("level") ? table->get("level") : pFile.get("level");
     object.level = level != nullptr ? AsLevel(*level) : 0;
     pStage.levels.insert(*object.level);
   }
   for (const toml::table* table : TablesUnder(pFile, "spawn")) {
-    ObjectData object = ReadObject(*table, pModels, pStage.images, pRuns);
-    if (const ObjectData* other = pStage.FindSpawnable(object.fields.name); other != nullptr && !other->level) {
-      Reject(*table, fmt::format("{:?} can already be spawned from {}", object.fields.name, other->where));
+    ObjectData object = ReadObject(*table, pModels, pStage.images, pKeys);
+    if (const auto [other, isFirst] = pSpawnables.try_emplace(object.fields.name, object.where); !isFirst) {
+      Reject(*table, fmt::format("{:?} can already be spawned from {}", object.fields.name, other->second));
     }
     pStage.objects.push_back(std::move(object));
   }
 }
 
 void CheckCovers(const StageData& pStage) {
+  std::unordered_set<std::string_view> names;
+  for (const ObjectData& object : pStage.objects) names.insert(object.fields.name);
   for (const ObjectData& object : pStage.objects) {
     for (const Cover& cover : object.covers) {
-      if (pStage.FindSpawnable(cover.object) == nullptr) {
+      if (!names.contains(cover.object)) {
         Fail("{}: there is no object {:?} to cover", object.where, cover.object);
       }
     }
@@ -135,18 +144,19 @@ StageData ReadStage(int pNumber, std::span<const DataFile> pFiles) {
   std::vector<toml::table> files;
   for (const DataFile& file : pFiles) files.push_back(Parse(file));
 
-  RunBudget runs(files.size());
+  KeyBudget keys(files.size());
   Models models;
   for (std::size_t index = 0; index < files.size(); ++index) {
-    runs.StartFile(index);
-    ReadSettings(files[index], stage, runs);
+    keys.StartFile(index);
+    ReadSettings(files[index], stage, keys);
     for (const std::string_view kind : {"template", "object", "spawn"}) {
       for (const toml::table* table : TablesUnder(files[index], kind)) models.Add(*table);
     }
   }
+  Spawnables spawnables;
   for (std::size_t index = 0; index < files.size(); ++index) {
-    runs.StartFile(index);
-    ReadObjects(files[index], models, stage, runs);
+    keys.StartFile(index);
+    ReadObjects(files[index], models, stage, keys, spawnables);
   }
   CheckCovers(stage);
   // An image that an object names exists, one cell of 64 by 64 unless it is declared.

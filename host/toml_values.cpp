@@ -18,7 +18,7 @@ struct NumberedKey {
 bool IsRun(std::string_view pKey) { return pKey.find("..") != std::string_view::npos; }
 
 // "Flag_08..10" stands for "Flag_08", "Flag_09" and "Flag_10".
-std::vector<NumberedKey> KeysOfRun(std::string_view pRun, const toml::node& pNode, RunBudget& pRuns) {
+std::vector<NumberedKey> KeysOfRun(std::string_view pRun, const toml::node& pNode, KeyBudget& pKeys) {
   constexpr std::string_view kDigits = "0123456789";
   const std::size_t dots = pRun.find("..");
   const std::string_view head = pRun.substr(0, dots);
@@ -32,7 +32,7 @@ std::vector<NumberedKey> KeysOfRun(std::string_view pRun, const toml::node& pNod
   if (!isNumber(first) || !isNumber(last) || std::stoi(first) > std::stoi(last)) {
     Reject(pNode, "a run of keys is written like \"InfoTime1..9\"");
   }
-  pRuns.Spend(std::stoi(last) - std::stoi(first) + 1, pNode);
+  pKeys.Spend(std::stoi(last) - std::stoi(first) + 1, pNode);
 
   std::vector<NumberedKey> keys;
   for (int number = std::stoi(first); number <= std::stoi(last); ++number) {
@@ -59,8 +59,8 @@ void ReadValues(std::string_view pKey, const toml::node& pNode, CustomData& pDat
   }
 }
 
-void ReadRun(std::string_view pRun, const toml::node& pNode, CustomData& pData, RunBudget& pRuns) {
-  const std::vector<NumberedKey> keys = KeysOfRun(pRun, pNode, pRuns);
+void ReadRun(std::string_view pRun, const toml::node& pNode, CustomData& pData, KeyBudget& pKeys) {
+  const std::vector<NumberedKey> keys = KeysOfRun(pRun, pNode, pKeys);
   const toml::array* list = pNode.as_array();
   if (list != nullptr && list->size() != keys.size()) Reject(pNode, fmt::format("expected {} values", keys.size()));
 
@@ -78,13 +78,20 @@ void ReadRun(std::string_view pRun, const toml::node& pNode, CustomData& pData, 
 
 }  // namespace
 
-void RunBudget::Spend(std::size_t pKeys, const toml::node& pRun) {
-  object_ += pKeys;
-  files_.at(file_) += pKeys;
-  stage_ += pKeys;
+void KeyBudget::Spend(std::size_t pCount, const toml::node& pRun) {
+  object_ += pCount;
+  files_.at(file_) += pCount;
+  stage_ += pCount;
   if (object_ > kMostPerObject) Reject(pRun, fmt::format("runs make more than {} keys for one object", kMostPerObject));
   if (files_[file_] > kMostPerFile) Reject(pRun, fmt::format("runs make more than {} keys in one file", kMostPerFile));
   if (stage_ > kMostPerStage) Reject(pRun, fmt::format("runs make more than {} keys in one stage", kMostPerStage));
+}
+
+void KeyBudget::Copy(std::size_t pCount, const toml::node& pLike) {
+  copies_ += pCount;
+  if (copies_ > kMostCopiesPerStage) {
+    Reject(pLike, fmt::format("`like` copies more than {} keys and covers in one stage", kMostCopiesPerStage));
+  }
 }
 
 std::string Where(const toml::source_region& pSource) {
@@ -150,20 +157,20 @@ std::vector<std::string> AsStrings(const toml::node& pNode) {
   return strings;
 }
 
-void ReadCustomData(const toml::node& pNode, CustomData& pData, RunBudget& pRuns) {
+void ReadCustomData(const toml::node& pNode, CustomData& pData, KeyBudget& pKeys) {
   // Runs come first, so that a single key can be an exception to one.
   for (const auto& [key, value] : AsTable(pNode)) {
-    if (IsRun(key.str())) ReadRun(key.str(), value, pData, pRuns);
+    if (IsRun(key.str())) ReadRun(key.str(), value, pData, pKeys);
   }
   for (const auto& [key, value] : AsTable(pNode)) {
     if (!IsRun(key.str())) ReadValues(key.str(), value, pData);
   }
 }
 
-void ReadAliases(const toml::node& pNode, CustomData& pData, RunBudget& pRuns) {
+void ReadAliases(const toml::node& pNode, CustomData& pData, KeyBudget& pKeys) {
   for (const std::string& alias : AsStrings(pNode)) {
     if (IsRun(alias)) {
-      for (const NumberedKey& numbered : KeysOfRun(alias, pNode, pRuns)) pData.Set(numbered.key, numbered.key);
+      for (const NumberedKey& numbered : KeysOfRun(alias, pNode, pKeys)) pData.Set(numbered.key, numbered.key);
     } else {
       pData.Set(alias, alias);
     }

@@ -26,8 +26,8 @@ void OnUpdate(LevelObject& pObj) {
   FinishIfUsed(pObj);
 }
 
-void OnUse(LevelObject& pObj, LevelObject*) {
-  Vanish(pObj);
+void OnUse(LevelObject& pObj, LevelObject* pActingObj) {
+  Vanish(pObj, pActingObj);
   PlayUsedSample(pObj);
 }
 
@@ -57,9 +57,10 @@ void Materialise(LevelObject& pObj) {
   FadeIn(pObj, QvMaterializeTime);
 }
 
-void Vanish(LevelObject& pObj) {
+void Vanish(LevelObject& pObj, const LevelObject* pActingObj) {
   cm::LeaveBar(pObj);  // first, so that being let go starts no flight back
-  ReleaseHeld(pObj);
+  const LevelObject* held = pObj.Stage().HeldObject();
+  if (held != nullptr && (held == &pObj || held == pActingObj)) ReleaseHeld(pObj);
 }
 
 void PlayUsedSample(const LevelObject& pObj) { PlayOwnSample(pObj, "KeyUsedSfxId", "QvSFX_gen_ObjectUsed"); }

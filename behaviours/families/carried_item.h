@@ -35,8 +35,9 @@ void DestroyOnLevelExit(LevelObject& pObj);
 void Materialise(LevelObject& pObj);
 // Leaves the bar and play at once, for a level change.
 void Destroy(LevelObject& pObj);
-// Leaves the bar and the pointer, without a sound.
-void Vanish(LevelObject& pObj);
+// Leaves the bar, without a sound, and lets the pointer go if it holds this object or the one that used it up. A use
+// that the player's object did not make, as from an update, leaves whatever the player holds on the pointer.
+void Vanish(LevelObject& pObj, const LevelObject* pActingObj);
 // "KeyUsedSfxId", or the common sample.
 void PlayUsedSample(const LevelObject& pObj);
 // Sets the done flag once the object is used and has faded out.

@@ -95,7 +95,8 @@ void JoinBar(LevelObject& pObj, const cm::FlightStyle& pStyle) {
 }
 
 void SpendOne(LevelObject& pObj) {
-  if (pObj.data.Add("StackCount", -1) <= 0) carried::Vanish(pObj);
+  // A scroll is never on the pointer, and refuses a held object: it is cast with nothing held.
+  if (pObj.data.Add("StackCount", -1) <= 0) carried::Vanish(pObj, nullptr);
 }
 
 void StopGlowIfSpent(LevelObject& pObj) {

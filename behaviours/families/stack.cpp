@@ -39,9 +39,9 @@ void OnUpdate(LevelObject& pObj) {
   if (carried::IsDueForDeactivation(pObj)) cm::LeaveBar(pObj);
 }
 
-void OnUse(LevelObject& pObj, LevelObject*) {
+void OnUse(LevelObject& pObj, LevelObject* pActingObj) {
   if (pObj.data.Add("StackCount", -1) > 0) return;
-  carried::Vanish(pObj);
+  carried::Vanish(pObj, pActingObj);
   PlayOwnSample(pObj, "KeyUsedSfxId");
 }
 

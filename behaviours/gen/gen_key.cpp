@@ -6,8 +6,8 @@
 namespace qv::gen_key {
 namespace {
 
-void OnUse(LevelObject& pObj, LevelObject*) {
-  carried::Vanish(pObj);
+void OnUse(LevelObject& pObj, LevelObject* pActingObj) {
+  carried::Vanish(pObj, pActingObj);
   cm::DisableHint(pObj);
   carried::PlayUsedSample(pObj);
 }

@@ -11,8 +11,8 @@ void OnInit(LevelObject& pObj) {
   carried::OnInit(pObj);
 }
 
-void OnUse(LevelObject& pObj, LevelObject*) {
-  if (carried::CountUse(pObj)) carried::Vanish(pObj);
+void OnUse(LevelObject& pObj, LevelObject* pActingObj) {
+  if (carried::CountUse(pObj)) carried::Vanish(pObj, pActingObj);
   if (pObj.data.HasString("KeyUsedSfxId") || !pObj.data.Bool("KeyUsedQuiet")) carried::PlayUsedSample(pObj);
 }
 

@@ -17,8 +17,8 @@ void OnInit(LevelObject& pObj) {
   pObj.Stage().Hold(pObj);
 }
 
-void OnUse(LevelObject& pObj, LevelObject*) {
-  carried::Vanish(pObj);
+void OnUse(LevelObject& pObj, LevelObject* pActingObj) {
+  carried::Vanish(pObj, pActingObj);
   PlayOwnSample(pObj, "KeyUsedSfxId");
 }
 

@@ -7,8 +7,8 @@
 namespace qv::gen_scroll {
 namespace {
 
-void OnUse(LevelObject& pObj, LevelObject*) {
-  carried::Vanish(pObj);
+void OnUse(LevelObject& pObj, LevelObject* pActingObj) {
+  carried::Vanish(pObj, pActingObj);
   spell_scroll::Unleash(pObj, "SpawnObject");
 }
 

@@ -48,13 +48,13 @@ void OnUpdate(LevelObject& pObj) {
   if (!IsPortalReversed(pObj)) return;
   if (pObj.state == kInPlay) {
     pObj.state = kVanishing;
-    carried::Vanish(pObj);
+    carried::Vanish(pObj, nullptr);
   } else {
     carried::FinishIfUsed(pObj);
   }
 }
 
-// At the reversal, a powder that ticks earlier lets this one go before it knows that it is used.
+// After the reversal a powder is on its way out, even when it is let go before its update has marked it used.
 void OnUnMoused(LevelObject& pObj) {
   if (!IsPortalReversed(pObj)) carried::OnUnMoused(pObj);
 }

@@ -12,7 +12,7 @@ void OnInit(LevelObject& pObj) {
 }
 
 void OnUse(LevelObject& pObj, LevelObject* pActingObj) {
-  if (carried::CountUse(pObj) || IsUsedBy(pObj, pActingObj, "VanishingObject")) carried::Vanish(pObj);
+  if (carried::CountUse(pObj) || IsUsedBy(pObj, pActingObj, "VanishingObject")) carried::Vanish(pObj, pActingObj);
   carried::PlayUsedSample(pObj);
 }
 

@@ -12,7 +12,7 @@ void OnUse(LevelObject& pObj, LevelObject* pActingObj) {
   mug::OnUse(pObj, pActingObj);
   if (mug::IsFilled(pObj) || !carried::CountUse(pObj)) return;
   pObj.cell = cell;  // it fades away as it is
-  carried::Vanish(pObj);
+  carried::Vanish(pObj, pActingObj);
 }
 
 }  // namespace

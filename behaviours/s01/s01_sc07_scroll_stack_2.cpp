@@ -7,8 +7,8 @@
 namespace qv::s01_sc07_scroll_stack_2 {
 namespace {
 
-void OnUse(LevelObject& pObj, LevelObject*) {
-  carried::Vanish(pObj);
+void OnUse(LevelObject& pObj, LevelObject* pActingObj) {
+  carried::Vanish(pObj, pActingObj);
   spell_scroll::Unleash(pObj, "SpawnObject");
 }
 

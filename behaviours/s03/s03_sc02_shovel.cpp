@@ -25,10 +25,10 @@ void Break(LevelObject& pObj) {
   FadeToNextCell(pObj);
 }
 
-void OnUse(LevelObject& pObj, LevelObject*) {
+void OnUse(LevelObject& pObj, LevelObject* pActingObj) {
   if (!cm::GetGlobalBoolIndirect(pObj, "HandleBroken")) ++pObj.state;
   if (pObj.state == kBreaking) Break(pObj);
-  if (pObj.state == kUsedUp) carried::Vanish(pObj);
+  if (pObj.state == kUsedUp) carried::Vanish(pObj, pActingObj);
   carried::PlayUsedSample(pObj);
 }
 

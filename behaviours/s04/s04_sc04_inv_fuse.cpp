@@ -41,8 +41,8 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, 
   return true;
 }
 
-void OnUse(LevelObject& pObj, LevelObject*) {
-  carried::Vanish(pObj);
+void OnUse(LevelObject& pObj, LevelObject* pActingObj) {
+  carried::Vanish(pObj, pActingObj);
   cm::SetGlobalValIndirect(pObj, "FuseTaken", false);
   carried::PlayUsedSample(pObj);
   pObj.Hints().Retire(kInsertHint.id);

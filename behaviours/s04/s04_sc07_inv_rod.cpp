@@ -29,7 +29,7 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, 
 
 void OnUse(LevelObject& pObj, LevelObject* pActingObj) {
   Require(pActingObj != nullptr, "the cut rod is used on nothing");
-  carried::Vanish(pObj);
+  carried::Vanish(pObj, pActingObj);
   // The third mirror still needs a rod when this one only went into a bin.
   if (pActingObj->name == pObj.data.String("ReverseKeyObject1")) pObj.Hints().Retire("QV_S04_SC11_HINT1");
   carried::PlayUsedSample(pObj);

@@ -7,8 +7,8 @@
 namespace qv::s05_sc04_inv_scroll_stack2 {
 namespace {
 
-void OnUse(LevelObject& pObj, LevelObject*) {
-  carried::Vanish(pObj);
+void OnUse(LevelObject& pObj, LevelObject* pActingObj) {
+  carried::Vanish(pObj, pActingObj);
   spell_scroll::Unleash(pObj, "SpawnObject1");
 }
 

@@ -17,7 +17,8 @@ void OnInit(LevelObject& pObj) {
 void OnUpdate(LevelObject& pObj) {
   cm::MoveToSlotUpdate(pObj);
   if (pObj.state == kBeingTied && !IsFading(pObj)) {
-    ReleaseHeld(pObj);
+    // Tied, it lets the pointer go if it is on it; what the player has taken meanwhile stays.
+    if (pObj.Stage().HeldObject() == &pObj) ReleaseHeld(pObj);
     pObj.state = kTied;
   }
   carried::FinishIfUsed(pObj);

@@ -14,8 +14,8 @@ void OnInit(LevelObject& pObj) {
   pObj.Hints().Add(kBrazierHint);
 }
 
-void OnUse(LevelObject& pObj, LevelObject*) {
-  carried::Vanish(pObj);
+void OnUse(LevelObject& pObj, LevelObject* pActingObj) {
+  carried::Vanish(pObj, pActingObj);
   pObj.Hints().Retire(kBrazierHint.id);
   carried::PlayUsedSample(pObj);
 }

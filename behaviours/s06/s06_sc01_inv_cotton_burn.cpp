@@ -34,20 +34,13 @@ void OnInit(LevelObject& pObj) {
   carried::OnInit(pObj);
 }
 
-// Used up, it lets the pointer go only if it is on it: when it burns out in the bar, whatever the player holds stays.
-void OnUse(LevelObject& pObj, LevelObject*) {
-  cm::LeaveBar(pObj);
-  if (pObj.Stage().HeldObject() == &pObj) ReleaseHeld(pObj);
-  carried::PlayUsedSample(pObj);
-}
-
 void OnUpdate(LevelObject& pObj) {
   MoveToSlotUpdate(pObj);
   if (pObj.state == kBurning) {
     if (!pObj.Effect().IsRunning()) Kindle(pObj);
     if (pObj.tickCounter > kBurnTime) {
       pObj.state = kBurntOut;
-      UseOn(pObj, pObj);
+      UseOn(pObj, pObj);  // used up by itself, it lets the pointer go only if it is on it
     }
   }
   carried::FinishIfUsed(pObj);
@@ -58,7 +51,6 @@ void OnUpdate(LevelObject& pObj) {
 void Define(BehaviourTable& pTable) {
   carried::Setup(pTable);
   pTable.OnInit = OnInit;
-  pTable.OnUse = OnUse;
   pTable.OnUpdate = OnUpdate;
   pTable.Offer(op::MoveToSlot, MoveToSlot);
 }

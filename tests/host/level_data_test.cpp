@@ -117,7 +117,7 @@ TEST(LevelData, ThatTheTomlLibraryMustNotReadIsRefusedWithItsLine) {
       {"a = \"\"\"\\ \xc3\xa9\"\"\"", 1, "a backslash stands before a character beyond ASCII"},
       {"a = \"\"\"\n\\\n\n  \xc3\xa9\"\"\"", 4, "a character beyond ASCII begins a line that a backslash joins"},
       {std::string("[\0", 2), 1, "a table header begins with no key"},
-      {std::string("a = 'x\0'", 9), 1, "control character U+0000"},
+      {std::string("a = 'x\0'", 8), 1, "control character U+0000"},
       {"a = 1\n# \x7f", 2, "control character U+007F"},
       {"a = '\x1b'", 1, "control character U+001B"},
       {"a = 1\rb = 2", 1, "a carriage return stands alone"},
@@ -127,7 +127,7 @@ TEST(LevelData, ThatTheTomlLibraryMustNotReadIsRefusedWithItsLine) {
       {"l=[\"\",\"\",}", 1, "a `}` closes a list"},
   };
   for (const auto& [text, line, why] : kCases) {
-    const auto read = [&] { ReadFiles({"slots = 3\n" + text}); };
+    const auto read = [&text = text] { ReadFiles({"slots = 3\n" + text}); };
     EXPECT_THAT(read, ThrowsMessage<host::Error>(AllOf(StartsWith(fmt::format("f0:{}: ", line + 1)), HasSubstr(why))))
         << text.substr(0, 40);
   }
@@ -193,11 +193,31 @@ TEST(LevelData, BoundsTheKeysThatRunsMake) {
        "f0:3: runs make more than 10000 keys in one file"},
   };
   for (const auto& [text, why] : kCases) {
-    EXPECT_THAT([&] { ReadFiles({text}); }, ThrowsMessage<host::Error>(StartsWith(why))) << why;
+    EXPECT_THAT([&text = text] { ReadFiles({text}); }, ThrowsMessage<host::Error>(StartsWith(why))) << why;
   }
   const std::string file = Repeated(full, 10);
   const auto readStage = [&] { ReadFiles({file, file, file, file, file, file}); };
   EXPECT_THAT(readStage, ThrowsMessage<host::Error>(StartsWith("f5:3: runs make more than 50000 keys in one stage")));
+}
+
+// A `like` gives each object the keys and covers of the tables that it leads to, so what it copies is bounded for the
+// stage. Without a bound, a template of 1,000 keys that 20,000 spawns were like made 20 million keys.
+TEST(LevelData, BoundsWhatLikesCopy) {
+  const auto file = [](const std::string& pModel, int pObjects) {
+    return "[[template]]\nname = 't'\n" + pModel + "\n" + Repeated("[[object]]\nname = 'o'\nlike = 't'\n", pObjects);
+  };
+  std::string keys = "K = 0";
+  for (int key = 1; key < 1000; ++key) keys += fmt::format(", K{} = 0", key);
+  const std::string covers = "'o 0'" + Repeated(", 'o'", 499);
+  // Each gives an object a thousand copies.
+  for (const std::string& model :
+       {"data = {" + keys + "}", "aliases = ['A1..9'" + Repeated(", 'A'", 999) + "]",
+        "covers = [" + covers + ", " + covers + "]", "covers = {0 = [" + covers + "], 1 = [" + covers + "]}"}) {
+    EXPECT_NO_THROW(ReadFiles({file(model, 25), file(model, 25)})) << model.substr(0, 20);
+    const auto read = [&] { ReadFiles({file(model, 25), file(model, 26)}); };
+    const std::string_view why = "f1:81: `like` copies more than 50000 keys and covers in one stage";
+    EXPECT_THAT(read, ThrowsMessage<host::Error>(StartsWith(why))) << model.substr(0, 20);
+  }
 }
 
 }  // namespace

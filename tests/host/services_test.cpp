@@ -67,7 +67,8 @@ TEST(Hints, MustPointAtLevelsAndPolygonsOfTheStage) {
       {{"C", 0, {"door", -1}}, "the hint C points at polygon -1 of door, which has 2"},
   };
   for (const auto& [hint, message] : kFaults) {
-    EXPECT_THAT([&] { hints.Add(hint); }, testing::ThrowsMessage<FailedInvariant>(message));
+    const auto add = [&hints, &hint = hint] { hints.Add(hint); };
+    EXPECT_THAT(add, testing::ThrowsMessage<FailedInvariant>(message));
   }
   EXPECT_THAT(scene.Hints(), ElementsAre("A", "B"));
 }
@@ -82,7 +83,8 @@ TEST(ExitMarkers, MustLeadToALevelOfTheStageAndStandOnAPolygonOfTheirObject) {
       {{1, "DOWN", "down", 2}, "the exit DOWN stands on polygon 2 of door, which has 2"},
   };
   for (const auto& [marker, message] : kFaults) {
-    EXPECT_THAT([&] { exits.Add(scene.Object("door"), marker); }, testing::ThrowsMessage<FailedInvariant>(message));
+    const auto add = [&exits, &scene, &marker = marker] { exits.Add(scene.Object("door"), marker); };
+    EXPECT_THAT(add, testing::ThrowsMessage<FailedInvariant>(message));
   }
   EXPECT_THAT(scene.Exits(), ElementsAre("UP"));
 }

@@ -322,6 +322,16 @@ TEST(Rack, IsStuckUntilFreedAndSlidesOnWhenTheLightGoes) {
     expect cell Sc6_scr_scale 1 and state Sc6_scr_scale 3)");
 }
 
+// The map goes from the bar when the scale appears, but what the player holds then stays on the pointer.
+TEST(Scale, TakesTheMapWithoutTakingWhatIsHeld) {
+  Scene scene = Scene::Walkthrough(3, "click Sc5_scr_rack2");
+  scene.Play(R"(
+    click Sc5_scr_rack2
+    hold Sc7_inv_sand_pouch
+    wait
+    expect polygon Sc6_scr_scale 0 and not bar Sc7_inv_map and held Sc7_inv_sand_pouch)");
+}
+
 TEST(Scale, TakesEachHeartFirstOnlyOnItsOwnPan) {
   Scene scene = Scene::Walkthrough(3, "The two hearts balance");
   scene.Play(R"(

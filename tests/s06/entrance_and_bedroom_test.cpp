@@ -42,16 +42,24 @@ TEST(WavingFlags, WaveOutOfStep) {
   scene.Play("expect cell sc00_scr_flag 1 and cell sc00_scr_flag_1 4");
 }
 
-TEST(Pole, TakesTheRopeInEitherOrderAndThenFreesThePointer) {
+TEST(Pole, TakesTheRopeInEitherOrderAndThenKeepsWhatIsTakenMeanwhile) {
   for (const char* tie : {"use sc00_inv_rope on sc00_inv_pole", "use sc00_inv_pole on sc00_inv_rope"}) {
     Scene scene = Scene::Walkthrough(6, "With the rope tied on");
     scene.Play(tie);
     scene.Play(R"(
+      expect not held
       hold sc00_inv_pick_axe
       wait 40
-      expect not held and not object sc00_inv_rope
+      expect held sc00_inv_pick_axe and not object sc00_inv_rope
       expect flag RopeTied and state sc00_inv_pole 2 and cell sc00_inv_pole 1)");
   }
+  // Taken itself while the rope is tied on, the pole goes back to the bar at the end.
+  Scene scene = Scene::Walkthrough(6, "With the rope tied on");
+  scene.Play(R"(
+    use sc00_inv_rope on sc00_inv_pole
+    hold sc00_inv_pole
+    wait 40
+    expect not held and state sc00_inv_pole 2)");
 }
 
 TEST(Pole, VanishesInSilenceAtItsFlag) {
