@@ -1,3 +1,8 @@
+#include <string_view>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include "tests/support/recorded.h"
 
 namespace qv {

@@ -2,6 +2,10 @@
 
 #include <map>
 #include <sstream>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
 
 #include "console/script.h"
 #include "console/words.h"
