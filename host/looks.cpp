@@ -57,9 +57,10 @@ std::vector<std::string> LooksWatch::See(const LevelObjectFields& pObj, int pTic
   const bool first = !seen_;
   const bool recheck = !std::exchange(checked_, true);
   // Nothing that an object can show, so that everything counts as changed the first time.
-  Looks& seen = first ? seen_.emplace(Looks{.cell = -1, .image = -1, .smallImage = "\n", .bigImage = "\n",
-                                            .closeButtonImage = "\n", .tick = pTick})
-                      : *seen_;
+  if (first) {
+    seen_.emplace(Looks{.cell = -1, .image = -1, .smallImage = "\n", .bigImage = "\n", .closeButtonImage = "\n"});
+  }
+  Looks& seen = *seen_;
 
   std::vector<std::string> faults;
   const auto report = [&](EventKind pKind, std::string_view pWhat) {
@@ -80,8 +81,8 @@ std::vector<std::string> LooksWatch::See(const LevelObjectFields& pObj, int pTic
       if (!holds && IsNews(seen, opacity, pTick)) {
         // The engine draws a cross-fade from the old cell only in the one draw mode that reads it.
         const bool crossFade = pObj.drawMode == DrawMode::kFrontFadeMulti && data.Bool("FadingToNext");
-        pEvents.Report(EventKind::kFade, pObj.name, "{} to {}, {} ticks{}", opacity.from, opacity.to,
-                       opacity.duration, crossFade ? fmt::format(", from cell {}", data.Int("OldCell")) : "");
+        pEvents.Report(EventKind::kFade, pObj.name, "{} to {}, {} ticks{}", opacity.from, opacity.to, opacity.duration,
+                       crossFade ? fmt::format(", from cell {}", data.Int("OldCell")) : "");
       }
     } else {
       seen.lastFade = seen.fadeBefore = {};

@@ -39,7 +39,7 @@ class LooksWatch {
     bool cycling = false;
     unsigned cycleWrites = 0;
     ValueRamp opacity;
-    int tick = 0;  // of the last look
+    int tick = 0;   // of the last look
     Fade lastFade;  // the last two that set out, so that a pulse is told by its first two halves
     Fade fadeBefore;
 
