@@ -33,6 +33,7 @@ std::string_view Pattern(EventKind pKind) {
     case kImage:          return "image {}";
     case kCycle:          return "cycle {}";
     case kCycleEnd:       return "cycle {} ends";
+    case kFade:           return "fade {}";
     case kCursor:         return "cursor {}";
     case kSparkle:        return "sparkle {}";
     case kLog:            return "log {}";

@@ -37,6 +37,7 @@ enum class EventKind {
   kImage,  // an object's image ids, and whether it shows its close-up
   kCycle,  // the start of a cell cycle's run
   kCycleEnd,
+  kFade,     // of an object's opacity, as it sets out
   kCursor,   // a change of the cursor where the pointer rests
   kSparkle,  // and of its hover sparkle: "" for none
   kRequest,  // anything else that the engine is asked for

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "host/looks.h"
 #include "host/reporters.h"
 #include "tests/support/props.h"
 
@@ -100,6 +101,84 @@ TEST(Images, ChangesOfAnObjectAreToldAndACycleByItsRuns) {
 class Sink final : public host::EventSink {
   void Receive(const host::Event&) override {}
 };
+
+class Lines final : public host::EventSink {
+ public:
+  Lines() { wantsDetail = true; }
+  std::vector<std::string> lines;
+
+ private:
+  void Receive(const host::Event& pEvent) override { lines.push_back(host::Describe(pEvent)); }
+};
+
+TEST(Images, AFadeIsToldAsItSetsOutAndAPulseByItsFirstTwoHalves) {
+  host::StageData stage;
+  stage.isWhole = false;
+  LevelObjectFields obj;
+  obj.name = "glow";
+  host::LooksWatch watch;
+  Lines events;
+  int tick = 0;
+  // A tick, in which a fade that has run out may turn back, as a pulse does.
+  const auto pass = [&](int pTicks, bool pPulse) {
+    for (int passed = 0; passed < pTicks; ++passed) {
+      ++tick;
+      obj.opacity.Advance();
+      if (pPulse && !obj.opacity.IsRunning()) obj.opacity.Start(obj.opacity.to, obj.opacity.from, 10);
+      watch.See(obj, tick, stage, events);
+    }
+  };
+  const auto start = [&](double pFrom, double pTo, double pTicks) {
+    obj.opacity.Start(pFrom, pTo, pTicks);
+    watch.See(obj, tick, stage, events);
+  };
+
+  obj.opacity.Start(100, 255, 10);
+  watch.See(obj, tick, stage, events);
+  pass(45, true);
+  start(255, 0, 7.5);
+  start(255, 0, 7.5);  // again in the same round
+  pass(2, false);
+  start(255, 0, 7.5);  // and afresh
+  pass(10, false);
+  obj.opacity.Set(0);
+  watch.See(obj, tick, stage, events);
+  start(0, 0, 15);  // which shows nothing new
+  pass(15, false);
+  obj.opacity.Set(255);
+  watch.See(obj, tick, stage, events);
+  obj.data.Set("FadingToNext", true);
+  obj.data.Set("OldCell", 1);
+  obj.cell = 2;
+  start(0, 255, 5);  // not drawn as a cross-fade
+  pass(1, false);
+  obj.drawMode = DrawMode::kFrontFadeMulti;
+  start(0, 255, 5);
+
+  EXPECT_THAT(events.lines, ElementsAre("fade glow (100 to 255, 10 ticks)", "fade glow (255 to 100, 10 ticks)",
+                                        "fade glow (255 to 0, 7.5 ticks)", "fade glow (255 to 0, 7.5 ticks)",
+                                        "fade glow (to 255 at once)", "fade glow (0 to 255, 5 ticks)", "cell glow 2",
+                                        "fade glow (0 to 255, 5 ticks, from cell 1)"));
+}
+
+TEST(Images, ALoadTellsWhatItChangesOfHowObjectsWereSeenAtTheSave) {
+  for (const StartUpKind startUp : {StartUpKind::kFresh, StartUpKind::kSame}) {
+    Scene scene(R"(
+object = [{name = "door", behaviour = "probe", cells = 3},
+          {name = "head", behaviour = "probe", cells = 3, data = {LoadCell = 2}}])",
+                WithProps({.whole = true}));
+    scene.Call("door", [](LevelObject& pObj) {
+      pObj.cell = 1;
+      pObj.opacity.Start(255, 0, 40);
+    });
+    scene.Wait(5);
+    scene.ClearEvents();
+    scene.Reload(startUp);
+    scene.Reload(startUp);
+    EXPECT_THAT(scene.Looks(), ElementsAre("cell head 2"));
+    EXPECT_THAT(scene.TakeFailures(), IsEmpty());
+  }
+}
 
 TEST(Images, MustBeDrawnWithinTheirCellsAndBeTheStagesAndAreBlamedOnceForEachFault) {
   Scene scene = Gallery();

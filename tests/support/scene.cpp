@@ -216,7 +216,7 @@ namespace {
 
 bool IsLooks(EventKind pKind) {
   return pKind == EventKind::kCell || pKind == EventKind::kImage || pKind == EventKind::kCycle ||
-         pKind == EventKind::kCycleEnd;
+         pKind == EventKind::kCycleEnd || pKind == EventKind::kFade;
 }
 
 }  // namespace
