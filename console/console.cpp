@@ -66,13 +66,26 @@ void Console::Load(std::string_view pBytes) { player_->Load(pBytes); }
 void Console::RestartAndLoad(std::string_view pBytes) {
   ConsoleOptions options = options_;
   ++options.game.seed;  // or every restart would repeat the same random numbers
-  auto [game, player] = StartUp(options.game);
+  auto [game, player] = [&] {
+    struct Quiet {
+      Memory& memory;
+      ~Quiet() { memory.quiet = false; }
+    } quiet{memory_};
+    memory_.quiet = true;
+    return StartUp(options.game);
+  }();
   player->Load(pBytes);
 
   // Nothing can fail from here on, so a failed load leaves the game that was. The old player goes before its game.
   options_ = options;
   player_ = std::move(player);
   game_ = std::move(game);
+}
+
+std::unique_ptr<Console> Console::LoadedCopy(std::string_view pBytes, Observer pObserver) const {
+  auto copy = std::make_unique<Console>(catalogue_, library_, options_, std::move(pObserver));
+  copy->Load(pBytes);
+  return copy;
 }
 
 void Console::BeginNewGame() {
@@ -252,9 +265,6 @@ const host::LiveObject* Console::FirstBusy() const {
 }
 
 void Console::WaitForRest() {
-  // One object's motion can set off another's through a flag, a tick or two later.
-  constexpr int kQuietTicks = 3;
-
   for (int ticks = 0, quiet = 0; quiet < kQuietTicks; ++ticks) {
     player_->Wait();
     const host::LiveObject* busy = FirstBusy();

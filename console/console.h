@@ -31,8 +31,14 @@ class Console {
   // What `save` and `load` do, without the file.
   std::string Save();
   void Load(std::string_view pBytes);
-  // Starts up anew and loads; the game that was goes only once the load has succeeded.
+  // Starts up anew and loads; the game that was goes only once the load has succeeded. The observer does not hear the
+  // new start-up.
   void RestartAndLoad(std::string_view pBytes);
+  // A save of this moment that costs the game nothing: unlike Save(), it lets no tick pass and ends no action, and so
+  // calls only OnSave.
+  std::string Snapshot() { return game_->Save(); }
+  // Another game, started up as this one was, that has loaded the bytes. It tells its events to the observer.
+  std::unique_ptr<Console> LoadedCopy(std::string_view pBytes, Observer pObserver) const;
   // Back to the first stage, without a new start-up.
   void BeginNewGame();
 
@@ -40,6 +46,10 @@ class Console {
   host::Stage& Stage() const { return game_->CurrentStage(); }
   host::Player& Player() const { return *player_; }
   const Memory& Remembered() const { return memory_; }
+  // Whether nothing is under way that `wait` waits for. It waits until that has been so for this many ticks, since one
+  // object's motion can set off another's through a flag, a tick or two later.
+  bool IsAtRest() const { return FirstBusy() == nullptr; }
+  static constexpr int kQuietTicks = 3;
   bool WasClickTaken() const { return clickTaken_; }
 
  private:

@@ -9,8 +9,7 @@ namespace {
 
 Names Clickable(host::Stage& pStage, const host::Player& pPlayer) {
   Names things;
-  for (const host::LiveObject* live : pStage.Objects().Present()) {
-    if (live->obj.IsCarried() || !pPlayer.CanReach(*live, live->obj.polygons.FirstActive())) continue;
+  for (const host::LiveObject* live : InTheLevel(pStage, pPlayer)) {
     things.push_back(fmt::format("{} {}", NameOf(pStage, *live), fmt::join(ActivePolygons(live->obj), " ")));
   }
   return things;
@@ -25,6 +24,14 @@ Names Carried(host::Stage& pStage) {
 }
 
 }  // namespace
+
+std::vector<host::LiveObject*> InTheLevel(host::Stage& pStage, const host::Player& pPlayer) {
+  std::vector<host::LiveObject*> objects;
+  for (host::LiveObject* live : pStage.Objects().Present()) {
+    if (!live->obj.IsCarried() && pPlayer.CanReach(*live, live->obj.polygons.FirstActive())) objects.push_back(live);
+  }
+  return objects;
+}
 
 std::string_view HeldName(host::Stage& pStage) {
   return pStage.HeldObject() != nullptr ? std::string_view(pStage.HeldObject()->name) : "";

@@ -12,6 +12,8 @@ namespace qv::console {
 
 using Names = std::vector<std::string>;
 
+// The objects of the shown level that the pointer can reach, as `look` lists them.
+std::vector<host::LiveObject*> InTheLevel(host::Stage& pStage, const host::Player& pPlayer);
 // "" when the pointer is bare.
 std::string_view HeldName(host::Stage& pStage);
 // The slots' owners, from left to right.

@@ -27,9 +27,10 @@ void Memory::Receive(const host::Event& pEvent) {
   if (kind == kBalloon) balloon = subject;
   if (kind == kBalloonRemoved || kind == kStageComplete) balloon.clear();
   if (kind == kFailure) failures.emplace_back(subject);
+  if (kind == kLevel) ++levelsEntered;
   if (kind == kSample || kind == kTrack) sounds_.emplace(kind, subject);
   if (kind == kAward || kind == kStageComplete || kind == kGameComplete) feats_.emplace(kind, subject);
-  if (observer_) observer_(pEvent);
+  if (observer_ && !quiet) observer_(pEvent);
 }
 
 }  // namespace qv::console

@@ -24,6 +24,10 @@ class Memory final : public host::EventSink {
   std::string balloon;  // "" once it is removed
 
   std::vector<std::string> failures;
+  int levelsEntered = 0;  // a load enters its level too
+
+  // While set, the observer hears nothing; all else is remembered still.
+  bool quiet = false;
 
   // Samples and tracks count since the player's last action; achievements and stage ends for the whole game.
   bool Has(host::EventKind pKind, std::string_view pSubject) const;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/probe.h"
 #include "console/script.h"
 #include "console/transcript.h"
 #include "host/error.h"
@@ -30,6 +31,7 @@ class Program {
 
   bool Run() {
     NoteFailures("at the start");
+    ProbeOnEntry("at the start");
     if (arguments_.scripts.empty()) PlayWalkthroughs();
     for (const std::string& name : arguments_.scripts) {
       if (name == "-") {
@@ -83,6 +85,17 @@ class Program {
       host::Fail("{}: {}", pWhere, error.what());
     }
     NoteFailures(pWhere);
+    ProbeOnEntry(pWhere);
+  }
+
+  void ProbeOnEntry(std::string_view pWhere) {
+    if (!arguments_.probe || console_.Remembered().levelsEntered == entriesProbed_) return;
+    entriesProbed_ = console_.Remembered().levelsEntered;
+    const Probed probed = Probe(console_);
+    transcript_.Answer(probed.text);
+    for (const std::string& failure : probed.failures) {
+      Complain(fmt::format("{}: failed invariant in a probe: {}", pWhere, failure));
+    }
   }
 
   void NoteFailures(std::string_view pWhere) {
@@ -93,6 +106,7 @@ class Program {
   }
 
   void Complain(std::string_view pWhat) {
+    transcript_.Finish();
     streams_.out.flush();
     streams_.errors << pWhat << '\n';
     flawless_ = false;
@@ -104,6 +118,7 @@ class Program {
   Transcript transcript_;
   Console console_;
   std::size_t failuresNoted_ = 0;
+  int entriesProbed_ = 0;
   bool flawless_ = true;
 };
 

@@ -18,6 +18,7 @@ struct Arguments {
   std::optional<int> stage = {};
   host::GameOptions game = {};
   bool trace = false;
+  bool probe = false;                     // at each entry into a level, what each spot there answers to a click
   std::vector<std::string> scripts = {};  // "-" is the input; none means the walkthroughs
 };
 

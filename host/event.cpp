@@ -29,9 +29,16 @@ std::string_view Pattern(EventKind pKind) {
     case kAmbience:       return "ambience {}";
     case kEffect:         return "effect {}";
     case kDraw:           return "draw {}";
+    case kCell:           return "cell {}";
+    case kImage:          return "image {}";
+    case kCycle:          return "cycle {}";
+    case kCycleEnd:       return "cycle {} ends";
+    case kFade:           return "fade {}";
     case kCursor:         return "cursor {}";
     case kSparkle:        return "sparkle {}";
     case kLog:            return "log {}";
+    case kTick:           return "tick";
+    case kFrame:          return "frame";
     case kRequest:        break;
   }
   // clang-format on

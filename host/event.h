@@ -33,10 +33,17 @@ enum class EventKind {
   kAmbience,
   kEffect,
   kDraw,
+  kCell,   // of an object, when it changes and no cell cycle runs
+  kImage,  // an object's image ids, and whether it shows its close-up
+  kCycle,  // the start of a cell cycle's run
+  kCycleEnd,
+  kFade,     // of an object's opacity, as it sets out
   kCursor,   // a change of the cursor where the pointer rests
   kSparkle,  // and of its hover sparkle: "" for none
   kRequest,  // anything else that the engine is asked for
   kLog,
+  kTick,   // the engine's update of one tick begins
+  kFrame,  // it begins to draw a frame
 };
 
 // What the host does in place of drawing and playing. The texts last only for the call that hands it over.

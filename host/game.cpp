@@ -20,6 +20,7 @@ void Game::Begin(int pStage) {
 
 void Game::Tick() {
   if (over_) return;
+  events_.Report(EventKind::kTick, "");
   audio_.Advance();
   stage_->Tick();
   if (stage_->IsComplete()) Settle();
@@ -27,8 +28,9 @@ void Game::Tick() {
 
 void Game::DrawFrame() {
   if (over_) return;
-  ReportingCanvas canvas(events_);
-  stage_->Draw(canvas);
+  events_.Report(EventKind::kFrame, "");
+  canvas_.stage = &stage_->Data();
+  stage_->Draw(canvas_);
   Settle();
 }
 
@@ -62,14 +64,12 @@ void Game::Load(std::string_view pBytes) {
 }
 
 std::optional<CellImage> Game::FindImage(std::string_view pImageId) const {
-  const ById<ImageData>& images = stage_->Data().images;
-  const auto declared = images.find(pImageId);
-  const ImageData image = declared != images.end() ? declared->second : ImageData{};
-  if (pImageId.empty() || !image.exists) return std::nullopt;
+  const ImageData* image = stage_->Data().FindImage(pImageId);
+  if (image == nullptr) return std::nullopt;
 
   auto id = imageIds_.find(pImageId);
   if (id == imageIds_.end()) id = imageIds_.emplace(pImageId).first;
-  return CellImage{*id, image.cellSize, image.cellCount};
+  return CellImage{*id, image->cellSize, image->cellCount};
 }
 
 std::string_view Game::DeviceType() const {

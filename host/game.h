@@ -77,6 +77,7 @@ class Game final : public GameContext {
 
   ReportingLog log_{events_};
   ReportingAchievements achievements_{events_};
+  ReportingCanvas canvas_{events_};
   SilentAudio audio_{events_};
   Behaviours behaviours_;
   CustomData profile_;

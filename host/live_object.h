@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "host/cell_cycle.h"
+#include "host/looks.h"
 #include "host/stage_data.h"
 #include "host/timed_effect.h"
 #include "platform/level_object.h"
@@ -23,6 +24,7 @@ struct LiveObject {
   const ObjectData& source;
   const int level;
   CellCycle cycle;
+  LooksWatch looks;
   TimedEffect effect;
   LevelObject obj;
 

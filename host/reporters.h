@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "host/event.h"
+#include "host/stage_data.h"
 #include "platform/achievement_service.h"
 #include "platform/canvas.h"
 #include "platform/log.h"
@@ -37,15 +41,20 @@ class ReportingAchievements final : public AchievementService {
   EventSink& events_;
 };
 
+// It fails an invariant, once for each fault, when a behaviour draws an image that the stage lacks or a part beyond its
+// cells.
 class ReportingCanvas final : public Canvas {
  public:
   explicit ReportingCanvas(EventSink& pEvents) : events_(pEvents) {}
+
+  const StageData* stage = nullptr;  // of the frame being drawn; a stage that is not whole is taken on trust
 
   void DrawImage(const CellImage& pImage, const Rect& pSource, Vec2 pPosition, std::optional<Colour> pTint) override;
   void DrawWrappedText(std::string_view pText, Vec2 pPosition, const TextStyle& pStyle) override;
 
  private:
   EventSink& events_;
+  std::set<std::string, std::less<>> faults_;  // reported
 };
 
 }  // namespace qv::host

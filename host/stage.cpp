@@ -46,6 +46,7 @@ void Stage::Draw(Canvas& pCanvas) {
 
 void Stage::Settle() {
   if (!spawns_.empty()) ServeSpawns();
+  WatchLooks();
   Refresh();
   for (int switches = 0; switch_ != Switch::kNone; ++switches) {
     if (switches == kLongestChain) {
@@ -54,6 +55,7 @@ void Stage::Settle() {
     }
     ServeSwitch();
   }
+  WatchLooks();
 }
 
 void Stage::PointAt(Spot pSpot) {
@@ -116,6 +118,10 @@ void Stage::SetMenuButtonVisible(bool pVisible) {
 
 void Stage::ReportFailure(std::string_view pWho, std::string_view pWhat) {
   events_.Report(EventKind::kFailure, fmt::format("{}: {}", pWho, pWhat));
+}
+
+void Stage::ReportFailure(const LevelObject& pObj, std::string_view pWhat) {
+  ReportFailure(fmt::format("{} ({})", pObj.name, pObj.behaviourId), pWhat);
 }
 
 void Stage::CallPresent(Slot pSlot) {
@@ -225,6 +231,15 @@ void Stage::Refresh() {
   roster_.Refresh();
 }
 
+void Stage::WatchLooks() {
+  for (const auto& live : roster_.All()) {
+    if (live->obj.done) continue;
+    for (const std::string& fault : live->looks.See(live->obj, ticks_, data_, events_)) {
+      ReportFailure(live->obj, fault);
+    }
+  }
+}
+
 void Stage::ServeSwitch() {
   const bool toNextStage = switch_ == Switch::kStage;
   const int level = nextLevel_;
@@ -246,6 +261,7 @@ void Stage::Leave() {
   PointAt({});
   CallPresent(&BehaviourTable::OnLevelExit);
   Refresh();
+  WatchLooks();
   panels_.CloseAll();
   // Every effect goes, also one that an object of another level started, say in OnLoad.
   for (const auto& live : roster_.All()) live->effect.Lose();

@@ -97,10 +97,11 @@ class Stage final : public StagePlay {
     try {
       pCallback(pObj);
     } catch (const FailedInvariant& failure) {
-      ReportFailure(fmt::format("{} ({})", pObj.name, pObj.behaviourId), failure.what());
+      ReportFailure(pObj, failure.what());
     }
   }
   void ReportFailure(std::string_view pWho, std::string_view pWhat);
+  void ReportFailure(const LevelObject& pObj, std::string_view pWhat);
 
   void CallPresent(Slot pSlot);
   void CallAll(Slot pSlot);
@@ -112,6 +113,8 @@ class Stage final : public StagePlay {
   void ServeSpawns();
   void Forget(const LevelObject& pObj);
   void Refresh();
+  // Reports what has changed of the objects' looks, and fails an invariant of the object for each fault.
+  void WatchLooks();
 
   void ServeSwitch();
   void Leave();

@@ -72,6 +72,7 @@ struct StageData {
   ById<DialogData> dialogs;
   ById<int> bookPages;
   ById<int> effectLengths;
+  // Those of `[images]` and those that objects name, declared or not.
   ById<ImageData> images;
   // False for a stage that a test makes up with only the objects and levels that it needs: the host then takes what the
   // behaviours name of it on trust.
@@ -81,6 +82,9 @@ struct StageData {
   const ObjectData* FindSpawnable(std::string_view pName) const;
   // Of the objects of that name, placed or spawnable; -1 when there is none.
   int MostPolygons(std::string_view pName) const;
+  // The stage's image, or else one that the common library shows everywhere. Null when there is neither, and for ""; a
+  // stage that is not whole is taken to have every image that it does not declare, of one cell.
+  const ImageData* FindImage(std::string_view pImageId) const;
 };
 
 }  // namespace qv::host

@@ -171,6 +171,12 @@ StageData ReadStage(int pNumber, std::span<const DataFile> pFiles) {
     ReadObjects(files[index], models, stage, keys, spawnables);
   }
   CheckCovers(stage);
+  // An image that an object names exists, one cell of 64 by 64 unless it is declared.
+  for (const ObjectData& object : stage.objects) {
+    for (const std::string& image : {object.fields.smallImage, object.fields.bigImage}) {
+      if (!image.empty()) stage.images.try_emplace(image);
+    }
+  }
   return stage;
 }
 

@@ -71,11 +71,14 @@ void OnUpdate(LevelObject& pObj) {
   CloseIfAsked(pObj);
 }
 
+// A row that closes shows a still image of one cell, so the book that it toggles then shows as its still.
 void Toggle(LevelObject& pObj, int pBook) {
   const int out = pObj.data.Int("CurrentBook") == pBook ? kNoBook : pBook;
   pObj.data.Set("CurrentBook", out);
+  const bool closing = pObj.state == kClosing;
   ++pObj.state;
   FadeToCell(pObj, out);
+  if (closing) ShowStill(pObj, out);
   PlaySample(pObj, pObj.Game().Random(1, 201) % 3 == 0 ? "QvSFX_s6_sc3_book_pulled2" : "QvSFX_s6_sc3_book_pulled1");
 }
 

@@ -1,3 +1,4 @@
+#include "console/probe.h"
 #include "host/error.h"
 #include "tests/support/props.h"
 
@@ -137,6 +138,69 @@ TEST(RestartAndLoad, ThatFailsLeavesTheGameAsItWas) {
   scene.Console().RestartAndLoad(bytes);
   EXPECT_NE(&scene.Game(), game);
   scene.Play("expect held mug");
+}
+
+TEST(RestartAndLoad, TellsTheLoadButNotTheNewStartUp) {
+  Scene scene = Scene::Walkthrough(0, "");
+  std::vector<std::string> told;
+  scene.Watch([&](const host::Event& pEvent) { told.push_back(host::Describe(pEvent)); });
+  scene.Reload(StartUpKind::kFresh);
+  EXPECT_THAT(told, testing::AllOf(Contains("level 0"), Not(Contains("log Start-up complete"))));
+}
+
+constexpr std::string_view kSpots = R"(
+object = [
+  {name = "tub", behaviour = "probe", polygons = 3, on = [0, 2]},
+  {name = "door", behaviour = "probe", data = {Level = 0}},
+  {name = "trap", behaviour = "probe", data = {Fail = true}},
+  {name = "veil", behaviour = "probe", polygons = 0},
+  {name = "mug", behaviour = "item", type = "Key"},
+]
+)";
+
+TEST(Probe, TellsWhatEachSpotAnswersInACopyAndLeavesTheGameAsItWas) {
+  Scene scene(kSpots, WithProps());
+  scene.Play("wait 5\nclick door");
+  scene.ClearEvents();
+  const console::Probed probed = console::Probe(scene.Console());
+  EXPECT_EQ(probed.text,
+            "? stage 0, level 0, tick 5\n"
+            "? click: tub 0 2, door 0, trap 0\n"
+            "? exits: none\n"
+            "? bar: mug\n"
+            "? hints: none\n"
+            "? states: tub 0, door 0, trap 0, veil 0\n"
+            "? click tub 0\n"
+            "?       log tub OnClick 0\n"
+            "?    +3\n"
+            "? click tub 2\n"
+            "?       log tub OnClick 2\n"
+            "?    +3\n"
+            "? click door 0\n"
+            "?       log door OnClick 0\n"
+            "?       complete level (to level 0, transition 0)\n"
+            "?       log tub OnLevelExit\n"
+            "?       log door OnLevelExit\n"
+            "?       log trap OnLevelExit\n"
+            "?       log veil OnLevelExit\n"
+            "?       log mug OnLevelExit\n"
+            "?       level 0\n"
+            "?       log tub OnLevelLoad\n"
+            "?       log door OnLevelLoad\n"
+            "?       log trap OnLevelLoad\n"
+            "?       log veil OnLevelLoad\n"
+            "?       log mug OnLevelLoad\n"
+            "? click trap 0\n"
+            "?       log trap OnClick 0\n"
+            "?       failed invariant: trap (probe): it was told to\n"
+            "?    +3\n");
+  EXPECT_THAT(probed.failures, ElementsAre(HasSubstr("click trap 0: trap")));
+  // The save calls OnSave, and nothing else reaches the game.
+  EXPECT_THAT(scene.Events(), testing::Each(HasSubstr("OnSave")));
+  EXPECT_EQ(scene.Stage().Ticks(), 5);
+  scene.Play("click trap");
+  EXPECT_EQ(scene.Stage().Ticks(), 6);
+  EXPECT_THAT(scene.TakeFailures(), ElementsAre(HasSubstr("it was told to")));
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(Program, TellsAStageThatIsPlayedAloneAndNeedsNoOther) {
   fs::remove_all(folder / "s04");
   EXPECT_TRUE(Play({.stage = 3})) << errors;
   EXPECT_EQ(out,
-            "    level 1\n# Out.\n> expect bar empty\n> click tree\n    spawn apple\n> click door\n"
+            "      level 1\n# Out.\n> expect bar empty\n> click tree\n      spawn apple\n> click door\n   +1\n"
             "stage 3 complete\n");
 
   EXPECT_TRUE(Play({.stage = 3, .trace = true}));
@@ -67,6 +67,16 @@ TEST_F(Program, TellsAStageThatIsPlayedAloneAndNeedsNoOther) {
 TEST_F(Program, PlaysAllStagesAsOneGameEachFromAnEmptyBar) {
   EXPECT_TRUE(Play({})) << errors;
   EXPECT_THAT(out, testing::EndsWith("stage 7 complete\ngame complete\n"));
+}
+
+TEST_F(Program, ProbesEachLevelAsItIsEnteredAndFailsOnAProbesInvariant) {
+  Write("s03/walkthrough.txt", "click tree\nclick door\n");
+  EXPECT_FALSE(Play({.stage = 3, .probe = true}));
+  EXPECT_THAT(out, testing::StartsWith(
+                       "      level 1\n      ? stage 3, level 1, tick 0\n      ? click: door 0, tree 0, trap 0\n"));
+  EXPECT_THAT(out, HasSubstr("      ? click tree 0\n      ?       log tree OnClick 0\n      ?       spawn apple\n"));
+  EXPECT_THAT(out, testing::EndsWith("\n> click tree\n      spawn apple\n> click door\n   +1\nstage 3 complete\n"));
+  EXPECT_EQ(errors, "at the start: failed invariant in a probe: click trap 0: trap (probe): it was told to\n");
 }
 
 TEST_F(Program, FailsWithOneLineWhenTheGameCannotGoOn) {

@@ -25,6 +25,7 @@ std::vector<std::string> Milestones(const std::string& pTrace) {
   std::string stage;
   for (const std::string& line : console::LinesOf(pTrace)) {
     console::Words words(line);
+    if (words.Peek().starts_with('+')) words.Take("the ticks");
     if (stage.empty() && words.Peek() == "level") stage = words.Rest();
     if (words.TakeIf("achievement")) stage += ", " + std::string(words.Peek());
     if (words.Peek() == "stage") stages.push_back(std::exchange(stage, ""));

@@ -98,6 +98,14 @@ TEST(Bookshelf, LetsThePlayerOutEarlyFromTheSecondVisitOn) {
     expect cell sc03_scr_shutter 0 and flag CloseAnime 0)");
 }
 
+TEST(Bookshelf, RowThatClosesShowsTheBookThatItTogglesAsItsStill) {
+  Scene scene = Scene::Walkthrough(6, "click sc03_scr_row1 6");
+  scene.Play("click sc03_scr_bg_dojo_zoom 0\nwait 1\nexpect state sc03_scr_row1 4");
+  EXPECT_TRUE(scene.Click("sc03_scr_row1", 2));
+  scene.Play("expect state sc03_scr_row1 5 and cell sc03_scr_row1 0 and data sc03_scr_row1 CurrentBook 3");
+  EXPECT_EQ(scene.Object("sc03_scr_row1").smallImage, "sc03_scr_row1_3");
+}
+
 TEST(Bookshelf, WayBackWithoutItsShutterTakesNoClick) {
   Scene scene = Scene::Walkthrough(6, "click sc03_scr_row1 6");
   scene.Object("sc03_scr_bg_dojo_zoom").data.Set("OriginalObject", "nothing");

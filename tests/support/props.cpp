@@ -29,7 +29,10 @@ bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int pPolyN
 void DefineProbe(BehaviourTable& pTable) {
   host::MakeInert(pTable);
   pTable.OnInit = [](LevelObject& pObj) { Tell(pObj, "OnInit"); };
-  pTable.OnLoad = [](LevelObject& pObj) { Tell(pObj, "OnLoad"); };
+  pTable.OnLoad = [](LevelObject& pObj) {
+    Tell(pObj, "OnLoad");
+    if (pObj.data.HasInt("LoadCell")) pObj.cell = pObj.data.Int("LoadCell");
+  };
   pTable.OnSave = [](LevelObject& pObj) { Tell(pObj, "OnSave"); };
   pTable.OnLevelLoad = [](LevelObject& pObj) { Tell(pObj, "OnLevelLoad"); };
   pTable.OnLevelExit = [](LevelObject& pObj) { Tell(pObj, "OnLevelExit"); };

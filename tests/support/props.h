@@ -10,7 +10,8 @@ namespace qv {
 //   ticker   a probe that also logs OnUpdate, with its cell
 //   item     a probe that takes a slot, and comes onto the pointer when it is clicked at rest; a "Piece" goes there at
 //   once
-// On a click each also does what its data asks for: "Spawn", "Level" (with "NextStage"), "Release", "Fail".
+// On a click each also does what its data asks for: "Spawn", "Level" (with "NextStage"), "Release", "Fail"; on a load
+// it takes the cell of its "LoadCell".
 Catalogue Props();
 
 inline SceneOptions WithProps(SceneOptions pOptions = {}) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -29,9 +30,11 @@ std::vector<std::pair<std::size_t, std::string_view>> LinesOf(std::string_view p
   return lines;
 }
 
-// The script line under which the text at the offset was told.
-std::string ScriptLineAt(const Told& pTold, std::size_t pOffset) {
-  const auto end = std::upper_bound(pTold.ends.begin(), pTold.ends.end(), pOffset);
+// The script line under which the text at the offset was told. Lines that the text lacks at the end of a step's output
+// are missing where the next step begins, or at the end of the text, and it is the step before whose output differs.
+std::string ScriptLineAt(const Told& pTold, std::size_t pOffset, bool pIsLost) {
+  auto end = std::upper_bound(pTold.ends.begin(), pTold.ends.end(), pOffset);
+  if (pIsLost && end != pTold.ends.begin() && *std::prev(end) == pOffset) --end;
   if (end == pTold.ends.begin()) return "in the start-up";
   if (end == pTold.ends.end()) return "after the script";
   const auto index = static_cast<std::size_t>(end - pTold.ends.begin()) - 1;
@@ -40,8 +43,9 @@ std::string ScriptLineAt(const Told& pTold, std::size_t pOffset) {
 
 using Lines = std::vector<std::pair<std::size_t, std::string_view>>;
 
-// The first stretch that differs, as the lines that the text lacks and those that it has instead.
-std::string Difference(const Told& pTold, std::string_view pRecorded) {
+}  // namespace
+
+std::string FirstDifference(const Told& pTold, std::string_view pRecorded) {
   constexpr std::size_t kContext = 3;
   constexpr std::size_t kShown = 6;
   constexpr std::size_t kFarthest = 40;  // that the two are searched for lines in step
@@ -72,7 +76,7 @@ std::string Difference(const Told& pTold, std::string_view pRecorded) {
   }
 
   const std::size_t offset = first < told.size() ? told[first].first : pTold.text.size();
-  std::string text = fmt::format("line {}, {}:\n", first + 1, ScriptLineAt(pTold, offset));
+  std::string text = fmt::format("line {}, {}:\n", first + 1, ScriptLineAt(pTold, offset, added == 0));
   for (std::size_t line = first - std::min(first, kContext); line < first; ++line) {
     text += fmt::format("   {}\n", told[line].second);
   }
@@ -84,8 +88,6 @@ std::string Difference(const Told& pTold, std::string_view pRecorded) {
   }
   return text;
 }
-
-}  // namespace
 
 std::string CompareWithRecord(const Told& pTold, std::string_view pFile) {
   const fs::path path = fs::path(QV_TRANSCRIPTS_DIR) / pFile;
@@ -101,7 +103,7 @@ std::string CompareWithRecord(const Told& pTold, std::string_view pFile) {
   recorded << in.rdbuf();
   if (recorded.str() == pTold.text) return "";
   return fmt::format("The transcript differs from tests/transcripts/{} at {}", pFile,
-                     Difference(pTold, recorded.str()));
+                     FirstDifference(pTold, recorded.str()));
 }
 
 std::string StrayRecords(std::string_view pStageFolder, const std::vector<std::string>& pFiles) {

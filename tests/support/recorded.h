@@ -15,6 +15,10 @@ struct Told {
   std::string scriptName;  // as the repository has it
 };
 
+// Where the text first differs from the recorded one: the line, the script line whose output it is, a little context,
+// and the lines that the text lacks ("- ") and those that it has instead ("+ ").
+std::string FirstDifference(const Told& pTold, std::string_view pRecorded);
+
 // Compares the text with the one recorded as the file in tests/transcripts/, and gives the first lines that differ, or
 // "" when none does. With QV_RECORD_TRANSCRIPTS=1 in the environment it records the text instead.
 std::string CompareWithRecord(const Told& pTold, std::string_view pFile);

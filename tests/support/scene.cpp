@@ -87,7 +87,9 @@ void Scene::Note(const host::Event& pEvent) {
   if (kind == EventKind::kFailure) failures_.emplace_back(subject);
   const bool isStartUp =
       kind == EventKind::kLog && (subject.starts_with("Executing:") || subject.starts_with("Start-up"));
-  if (kind != EventKind::kDraw && !isStartUp) events_.push_back({kind, std::string(subject), Describe(pEvent)});
+  const bool isClock = kind == EventKind::kTick || kind == EventKind::kFrame;
+  if (kind != EventKind::kDraw && !isStartUp && !isClock)
+    events_.push_back({kind, std::string(subject), Describe(pEvent)});
   if (watcher_) watcher_(pEvent);
 }
 
@@ -210,11 +212,28 @@ std::vector<Drawing> Scene::Drawn(std::string_view pObject) {
   return canvas.drawings;
 }
 
+namespace {
+
+bool IsLooks(EventKind pKind) {
+  return pKind == EventKind::kCell || pKind == EventKind::kImage || pKind == EventKind::kCycle ||
+         pKind == EventKind::kCycleEnd || pKind == EventKind::kFade;
+}
+
+}  // namespace
+
 Scene::Strings Scene::Events() const {
   Strings lines;
   for (const Record& event : events_) {
     const bool isPointer = event.kind == EventKind::kCursor || event.kind == EventKind::kSparkle;
-    if (event.kind != EventKind::kLabel && !isPointer) lines.push_back(event.line);
+    if (event.kind != EventKind::kLabel && !isPointer && !IsLooks(event.kind)) lines.push_back(event.line);
+  }
+  return lines;
+}
+
+Scene::Strings Scene::Looks() const {
+  Strings lines;
+  for (const Record& event : events_) {
+    if (IsLooks(event.kind)) lines.push_back(event.line);
   }
   return lines;
 }

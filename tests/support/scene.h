@@ -130,12 +130,14 @@ class Scene {
   void ClearEvents() { events_.clear(); }
   // Called at each event as it happens, so that a test can see how things stand at that moment.
   void Watch(std::function<void(const host::Event&)> pWatcher) { watcher_ = std::move(pWatcher); }
-  // As `--trace` spells them, but for drawing, name labels, the pointer's cursor and sparkle, and start-up:
-  // "info TEXT (mode 0, 200 ticks)".
+  // As `--trace` spells them, but for drawing, objects' cells and images, name labels, the pointer's cursor and
+  // sparkle, and start-up: "info TEXT (mode 0, 200 ticks)".
   Strings Events() const;
   Strings Subjects(host::EventKind pKind) const;
   // Each change of what the pointer shows where it rests: "cursor CURSOR_UP", "no sparkle".
   Strings Pointer() const;
+  // Each change of an object's cell or images, and each start and end of a cell cycle's run: "cell door 2".
+  Strings Looks() const;
   Strings Samples() const { return Subjects(host::EventKind::kSample); }
   Strings Tracks() const { return Subjects(host::EventKind::kTrack); }
   Strings Infos() const { return Subjects(host::EventKind::kInfo); }

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "behaviours/catalogue.h"
+#include "console/probe.h"
 #include "console/script.h"
 #include "console/transcript.h"
 #include "host/error.h"
@@ -55,6 +56,9 @@ std::string ModeName(const GameOptions& pOptions) {
   return parts.empty() ? "plain" : fmt::format("{}", fmt::join(parts, "-"));
 }
 
+// Of the plain mode, with a save and a load before the steps.
+std::string ReloadingRecord(bool pFreshStartUp) { return pFreshStartUp ? "reloading-fresh.txt" : "reloading.txt"; }
+
 void CheckInvariants(const Console& pConsole) {
   const auto& failures = pConsole.Remembered().failures;
   if (!failures.empty()) host::Fail("failed invariant: {}", failures.front());
@@ -68,29 +72,52 @@ void CheckNamelessFlag(const Console& pConsole) {
   }
 }
 
-using BeforeLine = std::function<void(Console&, const std::string&)>;
+// Before a line of the script; the transcript is null unless the game is told.
+using BeforeLine = std::function<void(Console&, const std::string&, console::Transcript*)>;
 
-// With `pTold`, it tells the game as `qv-play --trace` does.
-void PlayWalkthrough(int pStage, const GameOptions& pOptions, const BeforeLine& pBeforeLine = {},
-                     Told* pTold = nullptr) {
+struct Playing {
+  BeforeLine beforeLine = {};
+  Told* told = nullptr;  // then it tells the game as `qv-play --trace` does
+  bool probes = false;   // and, at each entry into a level, what `qv-play --probe` adds
+};
+
+void PlayWalkthrough(int pStage, const GameOptions& pOptions, const Playing& pPlaying = {}) {
   const Script script = console::ReadWalkthrough(GameData(), pStage);
+  Told* const told = pPlaying.told;
   std::ostringstream out;
   console::Transcript transcript(out, true);
   console::Observer observer;
-  if (pTold != nullptr) observer = [&](const host::Event& pEvent) { transcript.Event(pEvent); };
+  if (told != nullptr) observer = [&](const host::Event& pEvent) { transcript.Event(pEvent); };
   Console console = StartAlone(pStage, pOptions, std::move(observer));
   const auto noteEnd = [&] {
-    if (pTold != nullptr) pTold->ends.push_back(static_cast<std::size_t>(out.tellp()));
+    if (told == nullptr) return;
+    transcript.Finish();
+    told->ends.push_back(static_cast<std::size_t>(out.tellp()));
   };
+  int entries = 0;
+  const auto probeOnEntry = [&] {
+    if (told == nullptr || !pPlaying.probes || console.Remembered().levelsEntered == entries) return;
+    entries = console.Remembered().levelsEntered;
+    const console::Probed probed = console::Probe(console);
+    transcript.Answer(probed.text);
+    if (!probed.failures.empty()) host::Fail("failed invariant in a probe: {}", probed.failures.front());
+  };
+
+  try {
+    probeOnEntry();
+  } catch (const host::Error& error) {
+    FAIL() << fmt::format("in the start-up: {}\nin {}", error.what(), CommandLine(pStage, pOptions));
+  }
   noteEnd();
 
   for (std::size_t index = 0; index < script.lines.size(); ++index) {
     const std::string& line = script.lines[index];
     try {
-      if (pBeforeLine) pBeforeLine(console, line);
-      if (pTold != nullptr) transcript.Line(line);
+      if (pPlaying.beforeLine) pPlaying.beforeLine(console, line, told != nullptr ? &transcript : nullptr);
+      if (told != nullptr) transcript.Line(line);
       const std::string answer = console.Execute(line);
-      if (pTold != nullptr) transcript.Answer(answer);
+      if (told != nullptr) transcript.Answer(answer);
+      probeOnEntry();
       noteEnd();
       CheckInvariants(console);
       CheckNamelessFlag(console);
@@ -100,16 +127,26 @@ void PlayWalkthrough(int pStage, const GameOptions& pOptions, const BeforeLine& 
     }
   }
   EXPECT_TRUE(console.Game().IsOver()) << script.name << " does not complete the stage";
-  if (pTold != nullptr) {
-    pTold->text = out.str();
-    pTold->script = script.lines;
-    pTold->scriptName = fmt::format("data/s{:02}/walkthrough.txt", pStage);
+  if (told != nullptr) {
+    told->text = out.str();
+    told->script = script.lines;
+    told->scriptName = fmt::format("data/s{:02}/walkthrough.txt", pStage);
   }
 }
 
-void ReloadIfAllowed(Console& pConsole, bool pFreshStartUp) {
+void ReloadIfAllowed(Console& pConsole, bool pFreshStartUp, console::Transcript* pTranscript) {
+  const auto isAllowed = [&] { return !pConsole.Game().IsOver() && pConsole.Stage().Panels().Top() == nullptr; };
+  if (!isAllowed()) return;
+  // Told before the tick that readies the save, so that the tick stands under it.
+  if (pTranscript != nullptr) pTranscript->Line(pFreshStartUp ? "# saved, started up, loaded" : "# saved and loaded");
   pConsole.Player().GetReady();
-  if (pConsole.Game().IsOver() || pConsole.Stage().Panels().Top() != nullptr) return;
+  if (!isAllowed()) {
+    if (pTranscript != nullptr) {
+      pTranscript->Answer(pConsole.Game().IsOver() ? "not saved after all: the game is over"
+                                                   : "not saved after all: a panel has opened");
+    }
+    return;
+  }
   const std::string bytes = pConsole.Save();
   if (pFreshStartUp) {
     pConsole.RestartAndLoad(bytes);
@@ -207,9 +244,9 @@ void TestWalkthrough(int pStage) {
   std::vector<std::string> files;
   for (const GameOptions& options : variants) {
     Told told;
-    PlayWalkthrough(pStage, options, {}, &told);
-    if (testing::Test::HasFatalFailure()) return;
     const std::string mode = ModeName(options);
+    PlayWalkthrough(pStage, options, {.told = &told, .probes = mode == "plain"});
+    if (testing::Test::HasFatalFailure()) return;
     files.push_back(mode + ".txt");
     std::string change = CompareWithRecord(told, fmt::format("{}/{}", folder, files.back()));
     if (change.empty()) continue;
@@ -219,6 +256,7 @@ void TestWalkthrough(int pStage) {
     }
     difference = fmt::format("{}See it all with: {} --trace\n", change, CommandLine(pStage, options));
   }
+  for (const bool fresh : {false, true}) files.push_back(ReloadingRecord(fresh));
   difference += StrayRecords(folder, files);
   if (difference.empty()) return;
   ADD_FAILURE() << difference
@@ -228,13 +266,21 @@ void TestWalkthrough(int pStage) {
 
 void TestReloading(int pStage, bool pFreshStartUp) {
   bool reloading = true;
-  PlayWalkthrough(pStage, {}, [&](Console& pConsole, const std::string& pLine) {
+  Told told;
+  const auto reload = [&](Console& pConsole, const std::string& pLine, console::Transcript* pTranscript) {
     if (pLine.find("# reloading off") != std::string::npos) reloading = false;
     if (pLine.find("# reloading on") != std::string::npos) reloading = true;
     // Saving takes a tick, which an `expect` must not have between itself and its command.
     const Words words(pLine);
-    if (reloading && !words.AtEnd() && words.Peek() != "expect") ReloadIfAllowed(pConsole, pFreshStartUp);
-  });
+    if (reloading && !words.AtEnd() && words.Peek() != "expect") ReloadIfAllowed(pConsole, pFreshStartUp, pTranscript);
+  };
+  PlayWalkthrough(pStage, {}, {.beforeLine = reload, .told = &told});
+  if (testing::Test::HasFatalFailure()) return;
+  const std::string file = fmt::format("s{:02}/{}", pStage, ReloadingRecord(pFreshStartUp));
+  const std::string difference = CompareWithRecord(told, file);
+  if (difference.empty()) return;
+  ADD_FAILURE() << difference
+                << "Once the change has been reviewed, record the transcripts anew with: scripts/test --record";
 }
 
 void TestRandomPlay(int pStage) {

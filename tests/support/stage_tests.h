@@ -4,10 +4,11 @@
 
 namespace qv {
 
-// On every device, in casual mode and with several seeds.
+// On every device, in casual mode and with several seeds; the plain mode probes each level as it is entered.
 void TestWalkthrough(int pStage);
 
-// With a save and a load between any two steps, but for the stretches from "# reloading off" to "# reloading on".
+// With a save and a load between any two steps, but for the stretches from "# reloading off" to "# reloading on". What
+// it tells is compared with a transcript of its own, since a fresh start-up draws other random numbers.
 void TestReloading(int pStage, bool pFreshStartUp);
 
 // QV_RANDOM_ACTIONS in the environment asks for more actions than the usual few thousand, QV_RANDOM_SEED for others.

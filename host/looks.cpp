@@ -1,0 +1,142 @@
+#include "host/looks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "host/cell_cycle.h"
+
+namespace qv::host {
+namespace {
+
+// Copies the value when it has changed, and tells whether it has.
+template <class Value>
+bool Update(Value& pSeen, const Value& pNow) {
+  if (pSeen == pNow) return false;
+  pSeen = pNow;
+  return true;
+}
+
+bool HasOtherBounds(const ValueRamp& pSeen, const ValueRamp& pNow) {
+  return pSeen.from != pNow.from || pSeen.to != pNow.to || pSeen.duration != pNow.duration;
+}
+
+}  // namespace
+
+void LooksWatch::Recall(const LevelObjectFields& pObj, int pTick) {
+  const bool cycling = CellCycle::AppliesTo(pObj) && pObj.data.Bool("CycleImages");
+  const ValueRamp& opacity = pObj.opacity;
+  seen_ = Looks{.cell = pObj.cell,
+                .image = pObj.image,
+                .smallImage = pObj.smallImage,
+                .bigImage = pObj.bigImage,
+                .closeButtonImage = pObj.closeButton.image,
+                .cycling = cycling,
+                .cycleWrites = pObj.data.BoolWrites("CycleImages"),
+                .opacity = opacity,
+                .tick = pTick,
+                .lastFade = {opacity.from, opacity.to, opacity.duration}};
+  checked_ = false;
+}
+
+bool LooksWatch::IsNews(Looks& pSeen, const ValueRamp& pNow, int pTick) {
+  const Fade fade{pNow.from, pNow.to, pNow.duration};
+  const Fade& last = pSeen.lastFade;
+  const ValueRamp& before = pSeen.opacity;
+  // The last one ran out in this very tick, so that this one sets out where it ended.
+  const bool follows =
+      before.IsRunning() && pTick - pSeen.tick == static_cast<int>(std::ceil(before.duration - before.elapsed));
+  const bool goesOn = follows && fade.from == last.to && fade.to == last.from && fade == pSeen.fadeBefore;
+  pSeen.fadeBefore = std::exchange(pSeen.lastFade, fade);
+  return !goesOn;
+}
+
+std::vector<std::string> LooksWatch::See(const LevelObjectFields& pObj, int pTick, const StageData& pStage,
+                                         EventSink& pEvents) {
+  const CustomData& data = pObj.data;
+  const bool first = !seen_;
+  const bool recheck = !std::exchange(checked_, true);
+  // Nothing that an object can show, so that everything counts as changed the first time.
+  if (first) {
+    seen_.emplace(Looks{.cell = -1, .image = -1, .smallImage = "\n", .bigImage = "\n", .closeButtonImage = "\n"});
+  }
+  Looks& seen = *seen_;
+
+  std::vector<std::string> faults;
+  const auto report = [&](EventKind pKind, std::string_view pWhat) {
+    if (!first) pEvents.Report(pKind, fmt::format("{}{}", pObj.name, pWhat));
+  };
+  const auto check = [&](bool pChanged, std::string_view pWhose, const std::string& pImage) {
+    if ((pChanged || recheck) && pStage.isWhole && !pImage.empty() && pStage.FindImage(pImage) == nullptr) {
+      faults.push_back(fmt::format("{} {:?} is not one of the stage's", pWhose, pImage));
+    }
+  };
+
+  // A fade is told as it sets out, also the first time, and a change of opacity at once as it comes. One that holds
+  // the opacity shown changes nothing to be seen, whatever it times.
+  const ValueRamp& opacity = pObj.opacity;
+  if (opacity.elapsed < seen.opacity.elapsed || HasOtherBounds(seen.opacity, opacity)) {
+    const bool holds = opacity.from == opacity.to && opacity.to == seen.opacity.Value();
+    if (opacity.IsRunning()) {
+      if (!holds && IsNews(seen, opacity, pTick)) {
+        // The engine draws a cross-fade from the old cell only in the one draw mode that reads it.
+        const bool crossFade = pObj.drawMode == DrawMode::kFrontFadeMulti && data.Bool("FadingToNext");
+        pEvents.Report(EventKind::kFade, pObj.name, "{} to {}, {} ticks{}", opacity.from, opacity.to, opacity.duration,
+                       crossFade ? fmt::format(", from cell {}", data.Int("OldCell")) : "");
+      }
+    } else {
+      seen.lastFade = seen.fadeBefore = {};
+      if (!first && !holds) {
+        pEvents.Report(EventKind::kFade, pObj.name, "to {} at once", opacity.to);
+      }
+    }
+  }
+  seen.opacity = opacity;
+  seen.tick = pTick;
+
+  const bool otherImage =
+      recheck || seen.ShownImage() != (pObj.image == kCloseUpImage ? pObj.bigImage : pObj.smallImage);
+  const bool otherSmall = Update(seen.smallImage, pObj.smallImage);
+  if (otherSmall) report(EventKind::kImage, " small " + seen.smallImage);
+  check(otherSmall, "its image", seen.smallImage);
+  const bool otherBig = Update(seen.bigImage, pObj.bigImage);
+  if (otherBig) report(EventKind::kImage, " big " + seen.bigImage);
+  check(otherBig, "its close-up image", seen.bigImage);
+  check(Update(seen.closeButtonImage, pObj.closeButton.image), "its close button's image", seen.closeButtonImage);
+  if (Update(seen.image, pObj.image)) report(EventKind::kImage, seen.image == kCloseUpImage ? " close-up" : " normal");
+
+  // A stage that is not whole is taken on trust.
+  const ImageData* image = pStage.isWhole ? pStage.FindImage(seen.ShownImage()) : nullptr;
+  const bool wasCycling = seen.cycling;
+  const bool cycling = CellCycle::AppliesTo(pObj) && data.Bool("CycleImages");
+  const bool rewritten = Update(seen.cycleWrites, data.BoolWrites("CycleImages"));
+  const bool newRun = cycling && (rewritten || !wasCycling);
+  seen.cycling = cycling;
+  if (wasCycling && (!cycling || newRun)) report(EventKind::kCycleEnd, "");
+
+  if (cycling) {
+    const int cells = std::max(1, data.Int("NumCyclingCells"));
+    if (newRun && !first) {
+      pEvents.Report(EventKind::kCycle, pObj.name, "{} cells, {} ticks each{}{}{}", cells,
+                     std::max(1, data.Int("FrameDelay")), data.Bool("OneCycle") ? ", once" : "",
+                     data.Bool("ReverseCycle") ? ", backwards" : "", data.Bool("AutoReverse") ? ", to and fro" : "");
+    }
+    if (image != nullptr && (newRun || otherImage) && cells > image->cellCount) {
+      faults.push_back(
+          fmt::format("it cycles through {} cells of {}, which has {}", cells, seen.ShownImage(), image->cellCount));
+    }
+    // Its cells are told as a whole: the one before the run stays the one last told.
+    if (first) seen.cell = pObj.cell;
+    return faults;
+  }
+
+  const bool otherCell = Update(seen.cell, pObj.cell);
+  if (otherCell) report(EventKind::kCell, fmt::format(" {}", seen.cell));
+  if (image != nullptr && (otherCell || otherImage) && (seen.cell < 0 || seen.cell >= image->cellCount)) {
+    faults.push_back(
+        fmt::format("it shows cell {} of {}, which has {}", seen.cell, seen.ShownImage(), image->cellCount));
+  }
+  return faults;
+}
+
+}  // namespace qv::host
