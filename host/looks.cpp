@@ -105,11 +105,15 @@ std::vector<std::string> LooksWatch::See(const LevelObjectFields& pObj, int pTic
   check(Update(seen.closeButtonImage, pObj.closeButton.image), "its close button's image", seen.closeButtonImage);
   if (Update(seen.image, pObj.image)) report(EventKind::kImage, seen.image == kCloseUpImage ? " close-up" : " normal");
 
-  // A stage that is not whole is taken on trust.
-  const ImageData* image = pStage.isWhole ? pStage.FindImage(seen.ShownImage()) : nullptr;
+  // A stage that is not whole is taken on trust. Looked up only when something has changed, since this runs for every
+  // object after every round of calls.
+  const auto image = [&]() -> const ImageData* {
+    return pStage.isWhole ? pStage.FindImage(seen.ShownImage()) : nullptr;
+  };
   const bool wasCycling = seen.cycling;
   const bool cycling = CellCycle::AppliesTo(pObj) && data.Bool("CycleImages");
-  const bool rewritten = Update(seen.cycleWrites, data.BoolWrites("CycleImages"));
+  // A run that starts anew after none counts as new whatever its writes, so they are followed only while it runs.
+  const bool rewritten = cycling && Update(seen.cycleWrites, data.BoolWrites("CycleImages"));
   const bool newRun = cycling && (rewritten || !wasCycling);
   seen.cycling = cycling;
   if (wasCycling && (!cycling || newRun)) report(EventKind::kCycleEnd, "");
@@ -121,9 +125,10 @@ std::vector<std::string> LooksWatch::See(const LevelObjectFields& pObj, int pTic
                      std::max(1, data.Int("FrameDelay")), data.Bool("OneCycle") ? ", once" : "",
                      data.Bool("ReverseCycle") ? ", backwards" : "", data.Bool("AutoReverse") ? ", to and fro" : "");
     }
-    if (image != nullptr && (newRun || otherImage) && cells > image->cellCount) {
+    if (const ImageData* shown = newRun || otherImage ? image() : nullptr;
+        shown != nullptr && cells > shown->cellCount) {
       faults.push_back(
-          fmt::format("it cycles through {} cells of {}, which has {}", cells, seen.ShownImage(), image->cellCount));
+          fmt::format("it cycles through {} cells of {}, which has {}", cells, seen.ShownImage(), shown->cellCount));
     }
     // Its cells are told as a whole: the one before the run stays the one last told.
     if (first) seen.cell = pObj.cell;
@@ -132,9 +137,10 @@ std::vector<std::string> LooksWatch::See(const LevelObjectFields& pObj, int pTic
 
   const bool otherCell = Update(seen.cell, pObj.cell);
   if (otherCell) report(EventKind::kCell, fmt::format(" {}", seen.cell));
-  if (image != nullptr && (otherCell || otherImage) && (seen.cell < 0 || seen.cell >= image->cellCount)) {
+  if (const ImageData* shown = otherCell || otherImage ? image() : nullptr;
+      shown != nullptr && (seen.cell < 0 || seen.cell >= shown->cellCount)) {
     faults.push_back(
-        fmt::format("it shows cell {} of {}, which has {}", seen.cell, seen.ShownImage(), image->cellCount));
+        fmt::format("it shows cell {} of {}, which has {}", seen.cell, seen.ShownImage(), shown->cellCount));
   }
   return faults;
 }

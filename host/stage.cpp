@@ -48,6 +48,7 @@ void Stage::Settle() {
   if (!spawns_.empty()) ServeSpawns();
   WatchLooks();
   Refresh();
+  if (switch_ == Switch::kNone) return;
   for (int switches = 0; switch_ != Switch::kNone; ++switches) {
     if (switches == kLongestChain) {
       switch_ = Switch::kNone;
