@@ -46,8 +46,8 @@ void Stage::Draw(Canvas& pCanvas) {
 
 void Stage::Settle() {
   if (!spawns_.empty()) ServeSpawns();
+  Refresh();  // first, so that what was spawned is watched from the start
   WatchLooks();
-  Refresh();
   if (switch_ == Switch::kNone) return;
   for (int switches = 0; switch_ != Switch::kNone; ++switches) {
     if (switches == kLongestChain) {
@@ -232,12 +232,18 @@ void Stage::Refresh() {
   roster_.Refresh();
 }
 
+// The objects in view and those carried, so that a tick costs nothing for the objects of other levels: those are
+// looked at as their level is entered, and what changed meanwhile is told then. After a load, which may change objects
+// of every level, all of them are looked at once.
 void Stage::WatchLooks() {
-  for (const auto& live : roster_.All()) {
-    if (live->obj.done) continue;
-    for (const std::string& fault : live->looks.See(live->obj, ticks_, data_, events_)) {
-      ReportFailure(live->obj, fault);
-    }
+  const auto watch = [&](LiveObject& pLive) {
+    if (pLive.obj.done) return;
+    for (const std::string& fault : pLive.looks.See(pLive.obj, ticks_, data_, events_)) ReportFailure(pLive.obj, fault);
+  };
+  if (std::exchange(watchesAll_, false)) {
+    for (const auto& live : roster_.All()) watch(*live);
+  } else {
+    for (LiveObject* live : roster_.Present()) watch(*live);
   }
 }
 

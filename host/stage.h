@@ -143,6 +143,7 @@ class Stage final : public StagePlay {
   Switch switch_ = Switch::kNone;
   bool menuButtonVisible_ = true;
   bool complete_ = false;
+  bool watchesAll_ = false;  // the looks of every object, once
 };
 
 }  // namespace qv::host

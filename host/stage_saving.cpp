@@ -88,6 +88,7 @@ void Stage::Restore(SavedGame pSaved) {
 }
 
 void Stage::Resume() {
+  watchesAll_ = true;
   CallAll(&BehaviourTable::OnLoad);
   Begin(CurrentLevel());
 }
