@@ -234,7 +234,7 @@ void Stage::Refresh() {
 void Stage::WatchLooks() {
   for (const auto& live : roster_.All()) {
     if (live->obj.done) continue;
-    for (const std::string& fault : live->looks.See(live->obj, ticks_, data_, events_)) {
+    for (const std::string& fault : live->looks.See(live->obj, data_, events_)) {
       ReportFailure(live->obj, fault);
     }
   }
