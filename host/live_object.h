@@ -30,6 +30,7 @@ struct LiveObject {
 
   // The engine's share of a tick.
   void Advance() {
+    looks.Advance();
     obj.opacity.Advance();
     obj.position.Advance();
     effect.Advance();

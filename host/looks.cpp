@@ -1,7 +1,6 @@
 #include "host/looks.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "host/cell_cycle.h"
@@ -23,7 +22,7 @@ bool HasOtherBounds(const ValueRamp& pSeen, const ValueRamp& pNow) {
 
 }  // namespace
 
-void LooksWatch::Recall(const LevelObjectFields& pObj, int pTick) {
+void LooksWatch::Recall(const LevelObjectFields& pObj) {
   const bool cycling = CellCycle::AppliesTo(pObj) && pObj.data.Bool("CycleImages");
   const ValueRamp& opacity = pObj.opacity;
   seen_ = Looks{.cell = pObj.cell,
@@ -34,25 +33,26 @@ void LooksWatch::Recall(const LevelObjectFields& pObj, int pTick) {
                 .cycling = cycling,
                 .cycleWrites = pObj.data.BoolWrites("CycleImages"),
                 .opacity = opacity,
-                .tick = pTick,
                 .lastFade = {opacity.from, opacity.to, opacity.duration}};
   checked_ = false;
 }
 
-bool LooksWatch::IsNews(Looks& pSeen, const ValueRamp& pNow, int pTick) {
+void LooksWatch::Advance() {
+  if (!seen_ || !seen_->opacity.IsRunning()) return;
+  seen_->opacity.Advance();
+  seen_->ranOut = !seen_->opacity.IsRunning();
+}
+
+bool LooksWatch::IsNews(Looks& pSeen, const ValueRamp& pNow) {
   const Fade fade{pNow.from, pNow.to, pNow.duration};
   const Fade& last = pSeen.lastFade;
-  const ValueRamp& before = pSeen.opacity;
-  // The last one ran out in this very tick, so that this one sets out where it ended.
-  const bool follows =
-      before.IsRunning() && pTick - pSeen.tick == static_cast<int>(std::ceil(before.duration - before.elapsed));
-  const bool goesOn = follows && fade.from == last.to && fade.to == last.from && fade == pSeen.fadeBefore;
+  // The last one ran out in this very round, so that this one sets out where it ended.
+  const bool goesOn = pSeen.ranOut && fade.from == last.to && fade.to == last.from && fade == pSeen.fadeBefore;
   pSeen.fadeBefore = std::exchange(pSeen.lastFade, fade);
   return !goesOn;
 }
 
-std::vector<std::string> LooksWatch::See(const LevelObjectFields& pObj, int pTick, const StageData& pStage,
-                                         EventSink& pEvents) {
+std::vector<std::string> LooksWatch::See(const LevelObjectFields& pObj, const StageData& pStage, EventSink& pEvents) {
   const CustomData& data = pObj.data;
   const bool first = !seen_;
   const bool recheck = !std::exchange(checked_, true);
@@ -76,9 +76,10 @@ std::vector<std::string> LooksWatch::See(const LevelObjectFields& pObj, int pTic
   // the opacity shown changes nothing to be seen, whatever it times.
   const ValueRamp& opacity = pObj.opacity;
   if (opacity.elapsed < seen.opacity.elapsed || HasOtherBounds(seen.opacity, opacity)) {
-    const bool holds = opacity.from == opacity.to && opacity.to == seen.opacity.Value();
+    const ValueRamp& was = seen.opacity;
+    const bool holds = opacity.from == opacity.to && (was.from == was.to || !was.IsRunning()) && opacity.to == was.to;
     if (opacity.IsRunning()) {
-      if (!holds && IsNews(seen, opacity, pTick)) {
+      if (!holds && IsNews(seen, opacity)) {
         // The engine draws a cross-fade from the old cell only in the one draw mode that reads it.
         const bool crossFade = pObj.drawMode == DrawMode::kFrontFadeMulti && data.Bool("FadingToNext");
         pEvents.Report(EventKind::kFade, pObj.name, "{} to {}, {} ticks{}", opacity.from, opacity.to, opacity.duration,
@@ -92,7 +93,7 @@ std::vector<std::string> LooksWatch::See(const LevelObjectFields& pObj, int pTic
     }
   }
   seen.opacity = opacity;
-  seen.tick = pTick;
+  seen.ranOut = false;
 
   const bool otherImage =
       recheck || seen.ShownImage() != (pObj.image == kCloseUpImage ? pObj.bigImage : pObj.smallImage);

@@ -15,11 +15,14 @@ namespace qv::host {
 class LooksWatch {
  public:
   // Compares the object with how it was last seen, and returns the faults of what has changed. The first time it only
-  // checks, and tells no more than a fade that sets out. The tick is the stage's.
-  std::vector<std::string> See(const LevelObjectFields& pObj, int pTick, const StageData& pStage, EventSink& pEvents);
-  // Takes the object as a save holds it, at the save's tick, for how it was last seen, so that the first look after a
-  // load tells what the load has changed of it, and checks all of it.
-  void Recall(const LevelObjectFields& pObj, int pTick);
+  // checks, and tells no more than a fade that sets out.
+  std::vector<std::string> See(const LevelObjectFields& pObj, const StageData& pStage, EventSink& pEvents);
+  // Takes the object as a save holds it for how it was last seen, so that the first look after a load tells what the
+  // load has changed of it, and checks all of it.
+  void Recall(const LevelObjectFields& pObj);
+  // Follows the engine's tick of the object, so that a fade started afresh is told also when it has the bounds of the
+  // one under way and sets out in the tick after it.
+  void Advance();
 
  private:
   struct Fade {
@@ -38,16 +41,16 @@ class LooksWatch {
     std::string closeButtonImage;
     bool cycling = false;
     unsigned cycleWrites = 0;
-    ValueRamp opacity;
-    int tick = 0;   // of the last look
-    Fade lastFade;  // the last two that set out, so that a pulse is told by its first two halves
+    ValueRamp opacity;    // as it stands now, if nothing has started it afresh since the last look
+    bool ranOut = false;  // since the last look
+    Fade lastFade;        // the last two that set out, so that a pulse is told by its first two halves
     Fade fadeBefore;
 
     std::string_view ShownImage() const { return image == kCloseUpImage ? bigImage : smallImage; }
   };
 
   // Whether the fade that sets out in the tick is told: a pulse goes on untold.
-  static bool IsNews(Looks& pSeen, const ValueRamp& pNow, int pTick);
+  static bool IsNews(Looks& pSeen, const ValueRamp& pNow);
 
   std::optional<Looks> seen_;
   bool checked_ = false;  // all that is seen, since it was last recalled

@@ -238,7 +238,7 @@ void Stage::Refresh() {
 void Stage::WatchLooks() {
   const auto watch = [&](LiveObject& pLive) {
     if (pLive.obj.done) return;
-    for (const std::string& fault : pLive.looks.See(pLive.obj, ticks_, data_, events_)) ReportFailure(pLive.obj, fault);
+    for (const std::string& fault : pLive.looks.See(pLive.obj, data_, events_)) ReportFailure(pLive.obj, fault);
   };
   if (std::exchange(watchesAll_, false)) {
     for (const auto& live : roster_.All()) watch(*live);

@@ -61,7 +61,7 @@ void Stage::Restore(SavedGame pSaved) {
 
     LiveObject& live = Add(source, std::move(fields), object.level);
     live.cycle.Resume(live.obj, object.cycleCount);
-    live.looks.Recall(live.obj, pSaved.ticks);
+    live.looks.Recall(live.obj);
   }
 
   const auto objectWith = [&](int pId) -> LevelObject* {

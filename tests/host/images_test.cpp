@@ -118,35 +118,37 @@ TEST(Images, AFadeIsToldAsItSetsOutAndAPulseByItsFirstTwoHalves) {
   obj.name = "glow";
   host::LooksWatch watch;
   Lines events;
-  int tick = 0;
   // A tick, in which a fade that has run out may turn back, as a pulse does.
   const auto pass = [&](int pTicks, bool pPulse) {
     for (int passed = 0; passed < pTicks; ++passed) {
-      ++tick;
+      watch.Advance();
       obj.opacity.Advance();
       if (pPulse && !obj.opacity.IsRunning()) obj.opacity.Start(obj.opacity.to, obj.opacity.from, 10);
-      watch.See(obj, tick, stage, events);
+      watch.See(obj, stage, events);
     }
   };
   const auto start = [&](double pFrom, double pTo, double pTicks) {
     obj.opacity.Start(pFrom, pTo, pTicks);
-    watch.See(obj, tick, stage, events);
+    watch.See(obj, stage, events);
   };
 
   obj.opacity.Start(100, 255, 10);
-  watch.See(obj, tick, stage, events);
+  watch.See(obj, stage, events);
   pass(45, true);
   start(255, 0, 7.5);
   start(255, 0, 7.5);  // again in the same round
   pass(2, false);
   start(255, 0, 7.5);  // and afresh
+  watch.Advance();     // and again in the next tick, before it is seen to go on
+  obj.opacity.Advance();
+  start(255, 0, 7.5);
   pass(10, false);
   obj.opacity.Set(0);
-  watch.See(obj, tick, stage, events);
+  watch.See(obj, stage, events);
   start(0, 0, 15);  // which shows nothing new
   pass(15, false);
   obj.opacity.Set(255);
-  watch.See(obj, tick, stage, events);
+  watch.See(obj, stage, events);
   obj.data.Set("FadingToNext", true);
   obj.data.Set("OldCell", 1);
   obj.cell = 2;
@@ -157,7 +159,8 @@ TEST(Images, AFadeIsToldAsItSetsOutAndAPulseByItsFirstTwoHalves) {
 
   EXPECT_THAT(events.lines, ElementsAre("fade glow (100 to 255, 10 ticks)", "fade glow (255 to 100, 10 ticks)",
                                         "fade glow (255 to 0, 7.5 ticks)", "fade glow (255 to 0, 7.5 ticks)",
-                                        "fade glow (to 255 at once)", "fade glow (0 to 255, 5 ticks)", "cell glow 2",
+                                        "fade glow (255 to 0, 7.5 ticks)", "fade glow (to 255 at once)",
+                                        "fade glow (0 to 255, 5 ticks)", "cell glow 2",
                                         "fade glow (0 to 255, 5 ticks, from cell 1)"));
 }
 
