@@ -109,7 +109,8 @@ void ReadSettings(const toml::table& pFile, StageData& pStage, KeyBudget& pKeys)
   if (const auto* node = pFile.get("level")) {
     if (!pStage.levels.insert(AsLevel(*node)).second) Reject(*node, "another file holds this level");
   }
-  ReadById(pFile, "dialogs", [&](const toml::node& pNode) { return AsDialog(pNode, pKeys); }, pStage.dialogs);
+  ReadById(
+      pFile, "dialogs", [&](const toml::node& pNode) { return AsDialog(pNode, pKeys); }, pStage.dialogs);
   ReadById(pFile, "books", AsPageCount, pStage.bookPages);
   ReadById(pFile, "effects", AsLength, pStage.effectLengths);
   ReadById(pFile, "images", AsImage, pStage.images);

@@ -95,8 +95,7 @@ void KeyBudget::Spend(std::size_t pCount, const toml::node& pRun) {
 }
 
 void KeyBudget::Copy(std::size_t pCount, const toml::node& pLike) {
-  Count(copies_, pCount, kMostCopiesPerStage, pLike, "`like` copies",
-        "keys, covers and polygon numbers in one stage");
+  Count(copies_, pCount, kMostCopiesPerStage, pLike, "`like` copies", "keys, covers and polygon numbers in one stage");
 }
 
 void KeyBudget::CopyToOptions(std::size_t pCount, const toml::node& pOptions) {

@@ -264,8 +264,8 @@ TEST(LevelData, BoundsTheStringsThatAreCopied) {
   for (const auto& [copies, line] : kCopiers) {
     EXPECT_NO_THROW(ReadFiles({copies(8), copies(8)})) << line;
     const auto read = [&copies = copies] { ReadFiles({copies(8), copies(9)}); };
-    const std::string why =
-        fmt::format("f1:{}: `like`s, dialog options and runs copy more than 16777216 bytes of strings in one stage", line);
+    const std::string why = fmt::format(
+        "f1:{}: `like`s, dialog options and runs copy more than 16777216 bytes of strings in one stage", line);
     EXPECT_THAT(read, ThrowsMessage<host::Error>(StartsWith(why))) << line;
   }
 }
