@@ -15,17 +15,18 @@ bool CanGoInFire(const LevelObject& pObj) {
   return cm::GetGlobalBoolIndirect(pObj, "PutInFire") && !pObj.position.IsMoving() && pObj.data.Bool("AllowPickup");
 }
 
-void PutInFire(LevelObject& pObj) {
+// The candle that holds it in the fire is the one on the pointer, let go when the last key is used.
+void PutInFire(LevelObject& pObj, LevelObject& pCandle) {
   if (!SpawnHere(pObj, "SpawnObject1")) return;
   pObj.data.Set("KeyUsedSfxId", "QvSFX_gen_ObjectUsed");
-  stack::OnUse(pObj, nullptr);
+  stack::OnUse(pObj, &pCandle);
 }
 
-bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject*, int, int, int) {
+bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, int, int, int) {
   if (pName.empty()) {
     stack::TakeOne(pObj);
   } else if (pName == pObj.data.String("KeyObject1") && CanGoInFire(pObj)) {
-    PutInFire(pObj);
+    PutInFire(pObj, *pActorObj);
   } else {
     return Refuse(pObj);
   }

@@ -16,9 +16,9 @@ TEST(RawKeys, GoIntoTheFireOneByOneOnceTheCandleBurns) {
   scene.SetSlots(20);
   scene.Play(R"(
     use sc09_inv_candle on sc07_inv_raw_key
-    expect data sc07_inv_raw_key StackCount 1 and not sample QvSFX_gen_ObjectUsed
+    expect data sc07_inv_raw_key StackCount 1 and not sample QvSFX_gen_ObjectUsed and held sc09_inv_candle
     use sc09_inv_candle on sc07_inv_raw_key
-    expect sample QvSFX_gen_ObjectUsed
+    expect sample QvSFX_gen_ObjectUsed and not held
     wait)");
   EXPECT_THAT(scene.Bar(), ElementsAre("sc09_inv_candle", "sc07_inv_fired_key", "sc07_inv_fired_key"));
 }
