@@ -1,7 +1,18 @@
 #include <csignal>
+#include <cstddef>
+#include <future>
+#include <thread>
 
+#include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <poll.h>
+#include <pthread.h>
+#include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -222,6 +233,112 @@ TEST_F(Files, AReadTakesNothingButARegularFile) {
   for (const std::filesystem::path& path : {folder / "fifo", folder.Path(), Device()}) {
     EXPECT_EQ(Refusal([&] { host::ReadFile(path); }), path.native() + ": is not a regular file");
   }
+}
+
+void Interrupt(int /*pSignal*/) {}
+
+// Calls pRead on a thread of its own, each of whose reads the system holds until this thread lets it go on. The first
+// is not let go on: it fails with pError, or is interrupted by a signal whose handler asks for no restart when pError
+// is EINTR.
+std::string WithTheFirstReadHeld(int pError, const std::function<std::string()>& pRead) {
+  std::promise<int> listener;
+  std::string outcome;
+  std::thread reader([&] {
+    sock_filter reads[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_read, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{std::size(reads), reads};
+    prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
+    const auto held = syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &program);
+    listener.set_value(static_cast<int>(held));
+    if (held >= 0) outcome = pRead();
+  });
+  const int held = listener.get_future().get();
+  struct sigaction interrupt {
+  }, before{};
+  interrupt.sa_handler = Interrupt;
+  sigaction(SIGUSR1, &interrupt, &before);
+  // The filter goes with the thread, and then the listener hangs up.
+  for (pollfd waiting{held, POLLIN, 0}; held >= 0 && poll(&waiting, 1, -1) == 1 && (waiting.revents & POLLHUP) == 0;) {
+    seccomp_notif read{};
+    if (ioctl(held, SECCOMP_IOCTL_NOTIF_RECV, &read) != 0) continue;
+    seccomp_notif_resp answer{.id = read.id, .val = 0, .error = 0, .flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE};
+    const int error = std::exchange(pError, 0);
+    if (error == EINTR) {
+      pthread_kill(reader.native_handle(), SIGUSR1);
+      continue;
+    }
+    if (error != 0) answer = {.id = read.id, .val = 0, .error = -error, .flags = 0};
+    ioctl(held, SECCOMP_IOCTL_NOTIF_SEND, &answer);
+  }
+  reader.join();
+  sigaction(SIGUSR1, &before, nullptr);
+  EXPECT_GE(held, 0) << "the system holds no read";
+  if (held >= 0) close(held);
+  return outcome;
+}
+
+// Calls pRead with the standard input closed, so that the first file opened takes its descriptor, 0.
+std::string WithoutStandardInput(const std::function<std::string()>& pRead) {
+  const int kept = dup(STDIN_FILENO);
+  close(STDIN_FILENO);
+  std::string outcome = pRead();
+  if (kept >= 0) {
+    dup2(kept, STDIN_FILENO);
+    close(kept);
+  } else {
+    close(STDIN_FILENO);
+  }
+  return outcome;
+}
+
+TEST_F(Files, AReadTakesTheWholeFileUpToTheBoundOrSaysWhyNot) {
+  enum class Reading { kPlainly, kWithTheFirstReadFailing, kWithTheFirstReadInterrupted, kWithoutStandardInput };
+  struct Row {
+    std::string_view what;
+    std::size_t size;
+    Reading reading;
+    std::string_view outcome;
+  };
+  constexpr std::size_t kMost = 64 << 20;
+  const Row kRows[] = {
+      {"the largest file", kMost, Reading::kPlainly, "read whole"},
+      {"a byte more", kMost + 1, Reading::kPlainly, "is larger than 64 MiB"},
+      {"a read that fails", 10, Reading::kWithTheFirstReadFailing, "cannot be read"},
+      {"a read that a signal interrupts", 10, Reading::kWithTheFirstReadInterrupted, "read whole"},
+      {"a file that takes descriptor 0", 10, Reading::kWithoutStandardInput, "read whole"},
+  };
+  for (const Row& row : kRows) {
+    // Past its first bytes the file is sparse, and takes no room.
+    host::ReplaceFile(save, "saved game");
+    ASSERT_EQ(truncate(save.c_str(), static_cast<off_t>(row.size)), 0);
+    const auto read = [&]() -> std::string {
+      try {
+        const std::string bytes = host::ReadFile(save);
+        return bytes.size() == row.size && bytes.starts_with("saved game") ? "read whole" : "read otherwise";
+      } catch (const host::Error& error) {
+        return std::string(error.what()).substr(save.native().size() + 2);
+      }
+    };
+    switch (row.reading) {
+      case Reading::kPlainly:
+        EXPECT_EQ(read(), row.outcome) << row.what;
+        break;
+      case Reading::kWithTheFirstReadFailing:
+        EXPECT_EQ(WithTheFirstReadHeld(EIO, read), row.outcome) << row.what;
+        break;
+      case Reading::kWithTheFirstReadInterrupted:
+        EXPECT_EQ(WithTheFirstReadHeld(EINTR, read), row.outcome) << row.what;
+        break;
+      case Reading::kWithoutStandardInput:
+        EXPECT_EQ(WithoutStandardInput(read), row.outcome) << row.what;
+        break;
+    }
+  }
+  EXPECT_THAT(folder.Names(), UnorderedElementsAre("game.save", "victim"));
 }
 
 // The system would take the name only up to the NUL: a read would take another file, and a save would be written
