@@ -341,6 +341,25 @@ TEST_F(Files, AReadTakesTheWholeFileUpToTheBoundOrSaysWhyNot) {
   EXPECT_THAT(folder.Names(), UnorderedElementsAre("game.save", "victim"));
 }
 
+// A save that others may not read stays so, and a new one is as open as the user's mask of modes lets it be.
+TEST_F(Files, ASaveKeepsTheModeOfTheOneThatItReplaces) {
+  const auto mode = [&] {
+    struct stat status {};
+    EXPECT_EQ(stat(save.c_str(), &status), 0);
+    return status.st_mode & 07777;
+  };
+  const mode_t mask = umask(027);
+  host::ReplaceFile(save, "new");
+  EXPECT_EQ(mode(), 0640U) << std::oct << mode();
+  for (const mode_t kept : {0600, 0604, 0666}) {
+    ASSERT_EQ(chmod(save.c_str(), kept), 0);
+    host::ReplaceFile(save, "again");
+    EXPECT_EQ(mode(), kept) << std::oct << kept;
+  }
+  umask(mask);
+  EXPECT_THAT(folder.Names(), UnorderedElementsAre("game.save", "victim"));
+}
+
 // The system would take the name only up to the NUL: a read would take another file, and a save would be written
 // straight into its target.
 TEST_F(Files, ANameWithAControlCharacterIsRefused) {
