@@ -89,8 +89,10 @@ class Temporary {
 
   bool SetMode(mode_t pMode) { return ::fchmod(file_.Number(), pMode) == 0; }
 
+  // What was written is on the disk before it takes the other's place, or a crash could leave neither, and a disk that
+  // could not keep it may say so only when asked to.
   bool WriteAndRename(std::string_view pBytes, const std::filesystem::path& pTarget) {
-    if (!WriteAll(file_, pBytes) || !file_.Close()) return false;
+    if (!WriteAll(file_, pBytes) || ::fsync(file_.Number()) != 0 || !file_.Close()) return false;
     renamed_ = ::rename(name_.c_str(), pTarget.c_str()) == 0;
     return renamed_;
   }

@@ -140,6 +140,66 @@ TEST(Save, HoldsNoNumberBeyondTheBound) {
   EXPECT_THROW(Encode(game), host::Error);
 }
 
+void Interrupt(int /*pSignal*/) {}
+
+// Calls pAct on a thread of its own, each of whose calls to the system numbered pCall is held until this thread lets it
+// go on. The first is not let go on: it fails with pError, or is interrupted by a signal whose handler asks for no
+// restart when pError is EINTR.
+std::string WithTheFirstCallHeld(long pCall, int pError, const std::function<std::string()>& pAct) {
+  std::promise<int> listener;
+  std::string outcome;
+  std::thread reader([&] {
+    sock_filter holdTheCall[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(pCall), 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{std::size(holdTheCall), holdTheCall};
+    prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
+    const auto held = syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &program);
+    listener.set_value(static_cast<int>(held));
+    if (held >= 0) outcome = pAct();
+  });
+  const int held = listener.get_future().get();
+  struct sigaction interrupt {
+  }, before{};
+  interrupt.sa_handler = Interrupt;
+  sigaction(SIGUSR1, &interrupt, &before);
+  // The filter goes with the thread, and then the listener hangs up.
+  for (pollfd waiting{held, POLLIN, 0}; held >= 0 && poll(&waiting, 1, -1) == 1 && (waiting.revents & POLLHUP) == 0;) {
+    seccomp_notif call{};
+    if (ioctl(held, SECCOMP_IOCTL_NOTIF_RECV, &call) != 0) continue;
+    seccomp_notif_resp answer{.id = call.id, .val = 0, .error = 0, .flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE};
+    const int error = std::exchange(pError, 0);
+    if (error == EINTR) {
+      pthread_kill(reader.native_handle(), SIGUSR1);
+      continue;
+    }
+    if (error != 0) answer = {.id = call.id, .val = 0, .error = -error, .flags = 0};
+    ioctl(held, SECCOMP_IOCTL_NOTIF_SEND, &answer);
+  }
+  reader.join();
+  sigaction(SIGUSR1, &before, nullptr);
+  EXPECT_GE(held, 0) << "the system holds no call";
+  if (held >= 0) close(held);
+  return outcome;
+}
+
+// Calls pRead with the standard input closed, so that the first file opened takes its descriptor, 0.
+std::string WithoutStandardInput(const std::function<std::string()>& pRead) {
+  const int kept = dup(STDIN_FILENO);
+  close(STDIN_FILENO);
+  std::string outcome = pRead();
+  if (kept >= 0) {
+    dup2(kept, STDIN_FILENO);
+    close(kept);
+  } else {
+    close(STDIN_FILENO);
+  }
+  return outcome;
+}
+
 // The save folder, with what another user of it could have left there.
 class Files : public testing::Test {
  protected:
@@ -212,6 +272,9 @@ TEST_F(Files, AFailedSaveKeepsTheOldFileAndLeavesNoOther) {
   std::signal(SIGXFSZ, signal);
 
   EXPECT_EQ(refusal, save.native() + ": cannot be written");
+  // A disk may tell that it could not keep what was written only when asked to keep it.
+  EXPECT_EQ(WithTheFirstCallHeld(__NR_fsync, EIO, [&] { return Refusal([&] { host::ReplaceFile(save, "new"); }); }),
+            refusal);
   EXPECT_EQ(host::ReadFile(save), "old");
   EXPECT_THAT(folder.Names(), UnorderedElementsAre("game.save", "victim"));
 }
@@ -233,66 +296,6 @@ TEST_F(Files, AReadTakesNothingButARegularFile) {
   for (const std::filesystem::path& path : {folder / "fifo", folder.Path(), Device()}) {
     EXPECT_EQ(Refusal([&] { host::ReadFile(path); }), path.native() + ": is not a regular file");
   }
-}
-
-void Interrupt(int /*pSignal*/) {}
-
-// Calls pRead on a thread of its own, each of whose reads the system holds until this thread lets it go on. The first
-// is not let go on: it fails with pError, or is interrupted by a signal whose handler asks for no restart when pError
-// is EINTR.
-std::string WithTheFirstReadHeld(int pError, const std::function<std::string()>& pRead) {
-  std::promise<int> listener;
-  std::string outcome;
-  std::thread reader([&] {
-    sock_filter reads[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_read, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-    };
-    const sock_fprog program{std::size(reads), reads};
-    prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
-    const auto held = syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &program);
-    listener.set_value(static_cast<int>(held));
-    if (held >= 0) outcome = pRead();
-  });
-  const int held = listener.get_future().get();
-  struct sigaction interrupt {
-  }, before{};
-  interrupt.sa_handler = Interrupt;
-  sigaction(SIGUSR1, &interrupt, &before);
-  // The filter goes with the thread, and then the listener hangs up.
-  for (pollfd waiting{held, POLLIN, 0}; held >= 0 && poll(&waiting, 1, -1) == 1 && (waiting.revents & POLLHUP) == 0;) {
-    seccomp_notif read{};
-    if (ioctl(held, SECCOMP_IOCTL_NOTIF_RECV, &read) != 0) continue;
-    seccomp_notif_resp answer{.id = read.id, .val = 0, .error = 0, .flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE};
-    const int error = std::exchange(pError, 0);
-    if (error == EINTR) {
-      pthread_kill(reader.native_handle(), SIGUSR1);
-      continue;
-    }
-    if (error != 0) answer = {.id = read.id, .val = 0, .error = -error, .flags = 0};
-    ioctl(held, SECCOMP_IOCTL_NOTIF_SEND, &answer);
-  }
-  reader.join();
-  sigaction(SIGUSR1, &before, nullptr);
-  EXPECT_GE(held, 0) << "the system holds no read";
-  if (held >= 0) close(held);
-  return outcome;
-}
-
-// Calls pRead with the standard input closed, so that the first file opened takes its descriptor, 0.
-std::string WithoutStandardInput(const std::function<std::string()>& pRead) {
-  const int kept = dup(STDIN_FILENO);
-  close(STDIN_FILENO);
-  std::string outcome = pRead();
-  if (kept >= 0) {
-    dup2(kept, STDIN_FILENO);
-    close(kept);
-  } else {
-    close(STDIN_FILENO);
-  }
-  return outcome;
 }
 
 TEST_F(Files, AReadTakesTheWholeFileUpToTheBoundOrSaysWhyNot) {
@@ -328,10 +331,10 @@ TEST_F(Files, AReadTakesTheWholeFileUpToTheBoundOrSaysWhyNot) {
         EXPECT_EQ(read(), row.outcome) << row.what;
         break;
       case Reading::kWithTheFirstReadFailing:
-        EXPECT_EQ(WithTheFirstReadHeld(EIO, read), row.outcome) << row.what;
+        EXPECT_EQ(WithTheFirstCallHeld(__NR_read, EIO, read), row.outcome) << row.what;
         break;
       case Reading::kWithTheFirstReadInterrupted:
-        EXPECT_EQ(WithTheFirstReadHeld(EINTR, read), row.outcome) << row.what;
+        EXPECT_EQ(WithTheFirstCallHeld(__NR_read, EINTR, read), row.outcome) << row.what;
         break;
       case Reading::kWithoutStandardInput:
         EXPECT_EQ(WithoutStandardInput(read), row.outcome) << row.what;
