@@ -3,7 +3,6 @@
 #include <future>
 #include <thread>
 
-#include <fcntl.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <poll.h>
@@ -148,7 +147,7 @@ void Interrupt(int /*pSignal*/) {}
 std::string WithTheFirstCallHeld(long pCall, int pError, const std::function<std::string()>& pAct) {
   std::promise<int> listener;
   std::string outcome;
-  std::thread reader([&] {
+  std::thread caller([&] {
     sock_filter holdTheCall[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(pCall), 0, 1),
@@ -162,8 +161,8 @@ std::string WithTheFirstCallHeld(long pCall, int pError, const std::function<std
     if (held >= 0) outcome = pAct();
   });
   const int held = listener.get_future().get();
-  struct sigaction interrupt {
-  }, before{};
+  struct sigaction interrupt {};
+  struct sigaction before {};
   interrupt.sa_handler = Interrupt;
   sigaction(SIGUSR1, &interrupt, &before);
   // The filter goes with the thread, and then the listener hangs up.
@@ -173,13 +172,13 @@ std::string WithTheFirstCallHeld(long pCall, int pError, const std::function<std
     seccomp_notif_resp answer{.id = call.id, .val = 0, .error = 0, .flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE};
     const int error = std::exchange(pError, 0);
     if (error == EINTR) {
-      pthread_kill(reader.native_handle(), SIGUSR1);
+      pthread_kill(caller.native_handle(), SIGUSR1);
       continue;
     }
     if (error != 0) answer = {.id = call.id, .val = 0, .error = -error, .flags = 0};
     ioctl(held, SECCOMP_IOCTL_NOTIF_SEND, &answer);
   }
-  reader.join();
+  caller.join();
   sigaction(SIGUSR1, &before, nullptr);
   EXPECT_GE(held, 0) << "the system holds no call";
   if (held >= 0) close(held);
