@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "console/look.h"
+#include "console/probe.h"
+
+// Parts of a probe that look past the clicks: what the hint system is told, and what comes of waiting.
+namespace qv::console {
+
+// Longer than the longest wait of the game's timing, the four minutes of silence (12000 ticks) after which a
+// background of stage 0 may start its track, and a second more, in which a track that may start does all but surely
+// (the chance is 8 in 20 a tick). The other waits are shorter: the music's elsewhere, the first wait of a track, the
+// balloons' and the timed sparkles' intervals. The copy starts with the music silent, as a fresh start-up does.
+constexpr int kIdleTicks = 12'000 + 50;
+
+// Drawing and the pointer's answers are told again after each action, and say nothing of what the player did.
+bool IsToldInProbes(host::EventKind pKind);
+
+// "due: use key on door, take key from chest", or "due: none", as the hint registry reads it from the objects in play.
+std::string DueLine(host::Stage& pStage);
+
+// What comes while the player does nothing for kIdleTicks, played in a copy loaded from the bytes: "idle N ticks",
+// and under it each line that came, once, at the tick when it first came, with the number of times that it came.
+Names Idle(const Console& pConsole, std::string_view pBytes, Probed& pProbed);
+
+}  // namespace qv::console
