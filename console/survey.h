@@ -22,8 +22,8 @@ bool IsToldInProbes(host::EventKind pKind);
 // "due: use key on door, take key from chest", or "due: none", as the hint registry reads it from the objects in play.
 std::string DueLine(host::Stage& pStage);
 
-// What comes while the player does nothing for kIdleTicks, played in a copy loaded from the bytes: "idle N ticks",
-// and under it each line that came, once, at the tick when it first came, with the number of times that it came.
+// What comes while the player does nothing for kIdleTicks, played in a copy loaded from the bytes: "idle N ticks", and
+// under it what came, once for each kind and subject, at the tick when it first came, with the number of times.
 Names Idle(const Console& pConsole, std::string_view pBytes, Probed& pProbed);
 
 }  // namespace qv::console
