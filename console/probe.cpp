@@ -9,6 +9,7 @@
 #include "console/look.h"
 #include "console/naming.h"
 #include "console/script.h"
+#include "console/survey.h"
 #include "console/transcript.h"
 #include "host/error.h"
 
@@ -22,13 +23,6 @@ using host::LiveObject;
 // a panel opens or a level is entered, so that a zoom or a turn shows where it leads, and what time brings anyway
 // stays out as far as it can.
 constexpr int kMostTicks = 50;
-
-// Drawing and the pointer's answers are told again after each action, and say nothing of the click. The ticks are
-// counted, so that what the click brings later says when.
-bool IsTold(EventKind pKind) {
-  using enum EventKind;
-  return pKind != kDraw && pKind != kFrame && pKind != kLabel && pKind != kCursor && pKind != kSparkle;
-}
 
 Names StatesInTheLevel(host::Stage& pStage) {
   Names states;
@@ -51,7 +45,7 @@ Names ProbeClick(const Console& pConsole, std::string_view pBytes, const std::st
   bool listening = false;
   int events = 0;
   const auto copy = pConsole.LoadedCopy(pBytes, [&](const host::Event& pEvent) {
-    if (!listening || !IsTold(pEvent.kind)) return;
+    if (!listening || !IsToldInProbes(pEvent.kind)) return;
     transcript.Event(pEvent);
     if (pEvent.kind != EventKind::kTick) ++events;
   });
@@ -103,9 +97,11 @@ Probed Probe(Console& pConsole) {
 
   host::Stage& stage = pConsole.Stage();
   tell(Listed("states", StatesInTheLevel(stage)));
+  tell(DueLine(stage));
   if (stage.Panels().Top() != nullptr || stage.HeldObject() != nullptr) return probed;
 
   const std::string bytes = pConsole.Snapshot();
+  for (const std::string& line : Idle(pConsole, bytes, probed)) tell(line);
   for (const LiveObject* live : InTheLevel(stage, pConsole.Player())) {
     for (int polygon = 0; polygon < live->obj.polygons.Count(); ++polygon) {
       if (!pConsole.Player().CanReach(*live, polygon)) continue;

@@ -23,6 +23,14 @@ bool IsWorthTelling(host::EventKind pKind) {
 // What comes of a command stands in a margin that holds the ticks.
 constexpr std::string_view kMargin = "      ";
 
+// What the start-up logs before each definition that it runs.
+constexpr std::string_view kExecuting = "Executing: ";
+
+std::uint32_t Digest(std::uint32_t pDigest, std::string_view pText) {
+  for (const char byte : pText) pDigest = (pDigest ^ static_cast<unsigned char>(byte)) * 16777619U;
+  return pDigest;
+}
+
 std::string Ticks(int pTicks) { return fmt::format("{:>5}", fmt::format("+{}", pTicks)); }
 
 }  // namespace
@@ -38,6 +46,10 @@ void Transcript::Event(const host::Event& pEvent) {
     return;
   }
   EndFrame();
+  if (trace_ && pEvent.kind == kLog && pEvent.subject.starts_with(kExecuting)) {
+    return FoldStartUp(pEvent.subject.substr(kExecuting.size()));
+  }
+  EndStartUp();
   if (pEvent.kind == kTick) {
     ++ticks_;
   } else if (pEvent.kind == kFrame) {
@@ -54,6 +66,7 @@ void Transcript::Answer(std::string_view pAnswer) {
 
 void Transcript::Finish() {
   EndFrame();
+  EndStartUp();
   EndRun();
   if (ticks_ != toldTicks_) out_ << Ticks(ticks_) << '\n';
   ticks_ = 0;
@@ -67,6 +80,21 @@ void Transcript::Tell(std::string pText, bool pIsMilestone) {
   }
   EndRun();
   run_ = Run{std::move(pText), ticks_, pIsMilestone};
+}
+
+void Transcript::FoldStartUp(std::string_view pId) {
+  if (!startUp_) startUp_ = StartUp{.first = std::string(pId)};
+  startUp_->last = pId;
+  ++startUp_->count;
+  startUp_->digest = Digest(Digest(startUp_->digest, pId), "\n");
+}
+
+void Transcript::EndStartUp() {
+  if (!startUp_) return;
+  const StartUp startUp = *std::exchange(startUp_, std::nullopt);
+  if (startUp.count == 1) return Tell(fmt::format("log {}{}", kExecuting, startUp.first));
+  Tell(fmt::format("log {}{} ids, {} to {} (digest {:08x})", kExecuting, startUp.count, startUp.first, startUp.last,
+                   startUp.digest));
 }
 
 void Transcript::EndRun() {

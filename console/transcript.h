@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -14,7 +15,9 @@ namespace qv::console {
 //
 // Under a command, a line that comes in a later tick than the line before it starts with the ticks since the command
 // began, as "+12", and a command that lets time pass ends with the ticks that it took. A run of the same line is told
-// once with its count, and a frame's draws only when they differ from the last frame's.
+// once with its count, and a frame's draws only when they differ from the last frame's. The start-up's lines, one for
+// each definition that it runs, are told as one: with their count, the first and the last id, and a digest of all the
+// ids in their order, so that any other start-up tells another line.
 class Transcript {
  public:
   Transcript(std::ostream& pOut, bool pTrace) : out_(pOut), trace_(pTrace) {}
@@ -38,7 +41,16 @@ class Transcript {
     int count = 1;
   };
 
+  struct StartUp {
+    std::string first;
+    std::string last;
+    int count = 0;
+    std::uint32_t digest = 2166136261;  // FNV-1a, over each id and a newline
+  };
+
   void Tell(std::string pText, bool pIsMilestone = false);
+  void FoldStartUp(std::string_view pId);
+  void EndStartUp();
   void EndRun();
   void EndFrame();
 
@@ -47,6 +59,7 @@ class Transcript {
   int ticks_ = 0;      // since the command began
   int toldTicks_ = 0;  // when the last line told came
   std::optional<Run> run_;
+  std::optional<StartUp> startUp_;
   bool isDrawing_ = false;
   std::vector<std::string> frame_;
   std::vector<std::string> lastFrame_;

@@ -1,8 +1,11 @@
 #include "host/hint_list.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "platform/invariant.h"
+#include "platform/key.h"
 
 namespace qv::host {
 namespace {
@@ -27,7 +30,56 @@ void CheckTarget(const StageData& pStage, std::string_view pHintId, const HintTa
   }
 }
 
+// The carried object that an object takes under a key, and the boolean that says whether its use is not due.
+struct UseKeys {
+  std::string item;
+  std::string notDue;
+};
+
+constexpr int kMostKeyObjects = 20;
+
+std::array<UseKeys, kMostKeyObjects + 1> MakeUseKeys() {
+  std::array<UseKeys, kMostKeyObjects + 1> keys;
+  keys[0] = {"KeyObject", "KeyObjectHintShown"};
+  for (int number = 1; number <= kMostKeyObjects; ++number) {
+    keys[number] = {Numbered("KeyObject", number), fmt::format("KeyObject{}HintShown", number)};
+  }
+  return keys;
+}
+
+// The keys under which an object names what a player takes from it.
+constexpr std::array<std::string_view, 7> kContentKeys = {
+    "SpawnObject", "SpawnObject1", "SpawnObject2", "SpawnObject3", "SpawnObject4", "SpawnObject5", "SpawnObject6"};
+
+std::string_view ContentOf(const CustomData& pData) {
+  for (const std::string_view key : kContentKeys) {
+    if (!pData.String(key).empty()) return pData.String(key);
+  }
+  return {};
+}
+
 }  // namespace
+
+std::vector<DueStep> HintList::Due(const Roster& pObjects, const SlotBar& pBar) const {
+  const std::array<UseKeys, kMostKeyObjects + 1> useKeys = MakeUseKeys();
+  std::vector<DueStep> due;
+  for (const auto& live : pObjects.All()) {
+    if (live->obj.done) continue;
+    const CustomData& data = live->obj.data;
+    for (const UseKeys& keys : useKeys) {
+      const std::string& item = data.String(keys.item);
+      if (!item.empty() && pBar.HasSlotOf(item) && !data.Bool(keys.notDue)) {
+        due.push_back({DueStep::kUse, live.get(), item});
+      }
+    }
+    if (live->obj.IsCarried()) continue;  // what a carried object names is what it becomes or casts
+    const std::string_view content = ContentOf(data);
+    if ((!content.empty() || data.HasBool("HintAlreadyShown")) && !data.Bool("HintAlreadyShown")) {
+      due.push_back({DueStep::kTake, live.get(), content});
+    }
+  }
+  return due;
+}
 
 const StoredHint* HintList::Find(std::string_view pHintId) const {
   const auto hint =

@@ -29,6 +29,7 @@ class SlotBar final : public InventoryBar {
   const std::vector<std::unique_ptr<InventorySlot>>& Slots() const { return slots_; }
   // The slot of the owner with that name.
   std::optional<Rect> RectOf(std::string_view pOwnerName) const;
+  bool HasSlotOf(std::string_view pOwnerName) const { return SlotOf(pOwnerName) != nullptr; }
 
   void Advance();
   // Removes every slot that refers to the object.

@@ -1,4 +1,5 @@
 #include "behaviours/common/common.h"
+#include "console/survey.h"
 #include "tests/support/scene.h"
 
 namespace qv {
@@ -6,6 +7,9 @@ namespace {
 
 using testing::DoubleNear;
 using testing::FieldsAre;
+
+// A probe waits longer than the longest wait of the timing, which starts afresh in its copy.
+static_assert(console::kIdleTicks > QvMusicWaitTimeLonger);
 
 // Two objects for the library to act for.
 constexpr std::string_view kThings = R"(

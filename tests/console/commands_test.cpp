@@ -1,4 +1,5 @@
 #include "console/probe.h"
+#include "console/survey.h"
 #include "host/error.h"
 #include "tests/support/props.h"
 
@@ -170,6 +171,9 @@ TEST(Probe, TellsWhatEachSpotAnswersInACopyAndLeavesTheGameAsItWas) {
             "? bar: mug\n"
             "? hints: none\n"
             "? states: tub 0, door 0, trap 0, veil 0\n"
+            "? due: none\n"
+            "? idle 12050 ticks\n"
+            "?       nothing\n"
             "? click tub 0\n"
             "?       log tub OnClick 0\n"
             "?    +3\n"
@@ -201,6 +205,21 @@ TEST(Probe, TellsWhatEachSpotAnswersInACopyAndLeavesTheGameAsItWas) {
   scene.Play("click trap");
   EXPECT_EQ(scene.Stage().Ticks(), 6);
   EXPECT_THAT(scene.TakeFailures(), ElementsAre(HasSubstr("it was told to")));
+}
+
+TEST(Probe, TellsWhatIsDueAndOnceEachWhatComesOfWaiting) {
+  Scene scene(R"(object = [{name = "clock", behaviour = "ticker", data = {KeyObject1 = "mug"}}]
+                 spawn = [{name = "mug", behaviour = "item", type = "Key"}])",
+              WithProps());
+  scene.Give("mug");
+  scene.ClearEvents();
+  const int ticks = scene.Stage().Ticks();
+  const console::Probed probed = console::Probe(scene.Console());
+  EXPECT_THAT(probed.text, HasSubstr("? due: use mug on clock\n"
+                                     "? idle 12050 ticks\n"
+                                     "?    +1 log clock OnUpdate 0 (12050 times)\n"
+                                     "? click clock 0\n"));
+  EXPECT_EQ(scene.Stage().Ticks(), ticks);
 }
 
 }  // namespace

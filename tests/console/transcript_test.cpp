@@ -4,7 +4,9 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "console/script.h"
@@ -78,6 +80,29 @@ TEST(Transcript, TellsAFrameOnlyWhenItDiffersFromTheLast) {
             "> e\n"
             "> f\n      draw key (2 times)\n      sample A\n      draw door\n");
   EXPECT_EQ(Told("frame\ndraw door", false), "");
+}
+
+// So that another number or order of definitions tells another line.
+TEST(Transcript, TellsTheStartUpInALine) {
+  const auto told = [](std::initializer_list<std::string_view> pIds) {
+    std::ostringstream out;
+    console::Transcript transcript(out, true);
+    std::vector<std::string> lines;
+    for (const std::string_view id : pIds) lines.push_back(fmt::format("Executing: {}", id));
+    for (const std::string& line : lines) transcript.Event({kLog, line, {}});
+    transcript.Event({kLog, "Start-up complete", {}});
+    transcript.Event({kTick, "", {}});
+    transcript.Event({kLevel, "0", {}});
+    transcript.Finish();
+    return out.str();
+  };
+  EXPECT_EQ(told({"common", "globals", "gen_key"}),
+            "      log Executing: 3 ids, common to gen_key (digest e6eb6e5c)\n"
+            "      log Start-up complete\n"
+            "   +1 level 0\n");
+  EXPECT_THAT(told({"common", "gen_key", "globals"}),
+              testing::StartsWith("      log Executing: 3 ids, common to globals (digest 6a9b8350)\n"));
+  EXPECT_THAT(told({"common"}), testing::StartsWith("      log Executing: common\n      log Start-up complete\n"));
 }
 
 }  // namespace

@@ -89,6 +89,53 @@ TEST(ExitMarkers, MustLeadToALevelOfTheStageAndStandOnAPolygonOfTheirObject) {
   EXPECT_THAT(scene.Exits(), ElementsAre("UP"));
 }
 
+// Keys that the objects write for the hint system, which reads them as docs/engine.md says.
+constexpr std::string_view kHintedRoom = R"(
+object = [
+  {name = "door", behaviour = "probe", data = {KeyObject = "gem", KeyObject1 = "key", KeyObject2 = "rod"}},
+  {name = "chest", behaviour = "probe", data = {SpawnObject = "gem"}},
+  {name = "drawer", behaviour = "probe"},
+  {name = "wall", behaviour = "probe", data = {KeyObject20 = "key", KeyObject20HintShown = true}},
+  {name = "well", behaviour = "probe", level = 1, data = {KeyObject7 = "key"}},
+]
+spawn = [
+  {name = "key", behaviour = "item", type = "Key"},
+  {name = "gem", behaviour = "item", type = "Key", data = {SpawnObject = "spark", KeyObject1 = "key"}},
+])";
+
+std::vector<std::string> Due(const Scene& pScene) {
+  std::vector<std::string> steps;
+  for (const host::DueStep& step : pScene.Stage().Hints().Due(pScene.Stage().Objects(), pScene.Stage().Bar())) {
+    const std::string& object = step.object->obj.name;
+    steps.push_back(step.kind == host::DueStep::kUse ? fmt::format("use {} on {}", step.item, object)
+                                                     : fmt::format("take {:?} from {}", step.item, object));
+  }
+  return steps;
+}
+
+TEST(Hints, AreDueAsTheObjectsTellWhileTheBarHoldsWhatIsToBeUsed) {
+  Scene scene(kHintedRoom, WithProps());
+  // What a scene object names as its content is to be taken until it says otherwise; nothing else is due yet.
+  EXPECT_THAT(Due(scene), ElementsAre("take \"gem\" from chest"));
+
+  // A use is due once the bar holds its object, on objects of any level in play, until the object marks it.
+  scene.GoTo(1);
+  scene.GoTo(0);
+  scene.Give("key");
+  EXPECT_THAT(Due(scene), ElementsAre("use key on door", "take \"gem\" from chest", "use key on well"));
+  scene.Call("door", [](LevelObject& pObj) { pObj.data.Set("KeyObject1HintShown", true); });
+  scene.Call("drawer", [](LevelObject& pObj) { pObj.data.Set("HintAlreadyShown", false); });
+  scene.Call("chest", [](LevelObject& pObj) { pObj.data.Set("HintAlreadyShown", true); });
+  EXPECT_THAT(Due(scene), ElementsAre("take \"\" from drawer", "use key on well"));
+
+  // A carried object can be used on another, but what it names is no content to take.
+  scene.Give("gem");
+  EXPECT_THAT(Due(scene), ElementsAre("use gem on door", "take \"\" from drawer", "use key on well", "use key on gem"));
+  scene.Call("door", [](LevelObject& pObj) { pObj.data.Set("KeyObjectHintShown", true); });
+  scene.Call("key", [](LevelObject& pObj) { pObj.done = true; });
+  EXPECT_THAT(Due(scene), ElementsAre("take \"\" from drawer"));
+}
+
 TEST(Bar, IsOpenWhileItIsShownAndOnceThePlayerHasOpenedIt) {
   Scene scene(kRoom, WithProps());
   scene.Stage().Bar().ShowFor(10, true);

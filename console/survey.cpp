@@ -1,0 +1,101 @@
+#include "console/survey.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "console/naming.h"
+#include "host/error.h"
+
+namespace qv::console {
+namespace {
+
+std::string Step(const host::Stage& pStage, const host::DueStep& pStep) {
+  const std::string object = NameOf(pStage, *pStep.object);
+  if (pStep.kind == host::DueStep::kUse) return fmt::format("use {} on {}", pStep.item, object);
+  return pStep.item.empty() ? fmt::format("take from {}", object) : fmt::format("take {} from {}", pStep.item, object);
+}
+
+// What came, told once for each kind and subject, at the tick when it first came, with its count. The first is told
+// with its arguments, and "details vary" when a later one had others, as the random lengths of an idle fade.
+class Tally {
+ public:
+  void Tick() { ++ticks_; }
+  void Add(host::EventKind pKind, std::string_view pSubject, std::string pText) {
+    const auto known = std::find_if(lines_.begin(), lines_.end(), [&](const Line& pKnown) {
+      return pKnown.kind == pKind && pKnown.subject == pSubject;
+    });
+    if (known == lines_.end()) {
+      lines_.push_back({pKind, std::string(pSubject), std::move(pText), ticks_});
+      return;
+    }
+    ++known->count;
+    if (known->text != pText) known->varies = true;
+  }
+
+  Names Told() const {
+    Names told;
+    for (const Line& line : lines_) {
+      std::string count;
+      if (line.count > 1) count = fmt::format(" ({} times{})", line.count, line.varies ? ", details vary" : "");
+      told.push_back(fmt::format("{:>5} {}{}", fmt::format("+{}", line.ticks), line.text, count));
+    }
+    if (told.empty()) told.emplace_back("      nothing");
+    return told;
+  }
+
+ private:
+  struct Line {
+    host::EventKind kind;
+    std::string subject;
+    std::string text;
+    int ticks;
+    int count = 1;
+    bool varies = false;
+  };
+
+  std::vector<Line> lines_;
+  int ticks_ = 0;
+};
+
+}  // namespace
+
+bool IsToldInProbes(host::EventKind pKind) {
+  using enum host::EventKind;
+  return pKind != kDraw && pKind != kFrame && pKind != kLabel && pKind != kCursor && pKind != kSparkle;
+}
+
+std::string DueLine(host::Stage& pStage) {
+  Names steps;
+  for (const host::DueStep& step : pStage.Hints().Due(pStage.Objects(), pStage.Bar())) {
+    steps.push_back(Step(pStage, step));
+  }
+  return Listed("due", steps);
+}
+
+Names Idle(const Console& pConsole, std::string_view pBytes, Probed& pProbed) {
+  Tally tally;
+  bool listening = false;
+  const auto copy = pConsole.LoadedCopy(pBytes, [&](const host::Event& pEvent) {
+    if (!listening) return;
+    if (pEvent.kind == host::EventKind::kTick) return tally.Tick();
+    if (IsToldInProbes(pEvent.kind)) tally.Add(pEvent.kind, pEvent.subject, host::Describe(pEvent));
+  });
+  copy->Player().GetReady();  // the tick that passes before any action after a load
+  listening = true;
+  try {
+    for (int ticks = 0; ticks < kIdleTicks && !copy->Game().IsOver(); ++ticks) copy->Player().Wait();
+  } catch (const host::Error& error) {
+    tally.Add(host::EventKind::kFailure, "", fmt::format("error: {}", error.what()));
+  }
+  listening = false;
+  for (const std::string& failure : copy->Remembered().failures) {
+    pProbed.failures.push_back(fmt::format("idle: {}", failure));
+  }
+  Names lines = tally.Told();
+  lines.insert(lines.begin(), fmt::format("idle {} ticks", kIdleTicks));
+  return lines;
+}
+
+}  // namespace qv::console
