@@ -85,6 +85,7 @@ void Console::RestartAndLoad(std::string_view pBytes) {
 std::unique_ptr<Console> Console::LoadedCopy(std::string_view pBytes, Observer pObserver) const {
   auto copy = std::make_unique<Console>(catalogue_, library_, options_, std::move(pObserver));
   copy->Load(pBytes);
+  copy->Game().SetWorking(game_->Working());
   return copy;
 }
 

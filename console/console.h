@@ -37,7 +37,8 @@ class Console {
   // A save of this moment that costs the game nothing: unlike Save(), it lets no tick pass and ends no action, and so
   // calls only OnSave.
   std::string Snapshot() { return game_->Save(); }
-  // Another game, started up as this one was, that has loaded the bytes. It tells its events to the observer.
+  // Another game, started up as this one was, that has loaded the bytes and then taken this one's working variables,
+  // which no save holds, so that it answers as this one would. It tells its events to the observer.
   std::unique_ptr<Console> LoadedCopy(std::string_view pBytes, Observer pObserver) const;
   // Back to the first stage, without a new start-up.
   void BeginNewGame();

@@ -1,21 +1,47 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/console.h"
+#include "platform/behaviour_registry.h"
 
-// What each spot of the shown level answers to a bare click.
+// What each spot of the shown level answers to a bare click, and to each carried object used on it.
 namespace qv::console {
 
 struct Probed {
   std::string text;                   // lines that begin with "? "
-  std::vector<std::string> failures;  // of invariants, in the copies
+  std::vector<std::string> failures;  // failed invariants and errors in the copies, each after what was tried
 };
 
-// What `look` says, the states of the level's objects, and what a bare click on each polygon that is on brings. Each
-// click is played in a copy of the game loaded from one save of this moment, which costs the game nothing, so that it
-// goes on as though nothing had been tried. Nothing is clicked while a panel is open or something is held.
-Probed Probe(Console& pConsole);
+// The games that have been surveyed, so that one met again is not surveyed anew.
+class Surveys {
+ public:
+  // The tick at which a game equal to this one was surveyed, if one was; else this one counts as surveyed from now on.
+  // Equal games differ at most in what the passing of time alone changes: the stage's clock and the objects' tick
+  // counts.
+  std::optional<int> Earlier(const Console& pConsole, std::string_view pBytes);
+  // The same for a use, which stands with what it depends on.
+  std::optional<int> EarlierUse(std::string pUse, int pTick);
+
+ private:
+  struct Surveyed {
+    std::string save;  // without the clock and the tick counts
+    WorkingValues working;
+    int tick;
+  };
+  std::vector<Surveyed> surveyed_;
+  std::map<std::string, int, std::less<>> uses_;
+};
+
+// What `look` says, the states of the level's objects, what a bare click on each polygon that is on brings, and what
+// each object in the bar brings when it is used there. Each is played in a copy of the game loaded from one save of
+// this moment, which costs the game nothing, so that it goes on as though nothing had been tried, and is told against
+// what the same ticks bring without it. Nothing is tried while a panel is open or something is held.
+Probed Probe(Console& pConsole, Surveys& pSurveys);
 
 }  // namespace qv::console

@@ -91,11 +91,9 @@ class Program {
   void ProbeOnEntry(std::string_view pWhere) {
     if (!arguments_.probe || console_.Remembered().levelsEntered == entriesProbed_) return;
     entriesProbed_ = console_.Remembered().levelsEntered;
-    const Probed probed = Probe(console_);
+    const Probed probed = Probe(console_, surveys_);
     transcript_.Answer(probed.text);
-    for (const std::string& failure : probed.failures) {
-      Complain(fmt::format("{}: failed invariant in a probe: {}", pWhere, failure));
-    }
+    for (const std::string& failure : probed.failures) Complain(fmt::format("{}: in a probe: {}", pWhere, failure));
   }
 
   void NoteFailures(std::string_view pWhere) {
@@ -117,6 +115,7 @@ class Program {
   host::StageLibrary library_;
   Transcript transcript_;
   Console console_;
+  Surveys surveys_;
   std::size_t failuresNoted_ = 0;
   int entriesProbed_ = 0;
   bool flawless_ = true;

@@ -19,6 +19,8 @@ class Behaviours final : public DataStore {
 
   // Null for an unknown id. The empty id is that of decoration, which does nothing.
   BehaviourTable* TableOf(std::string_view pId) { return pId.empty() ? &decoration_ : registry_.Find(pId); }
+  BehaviourRegistry& Registry() { return registry_; }
+  const BehaviourRegistry& Registry() const { return registry_; }
 
   std::string NextBehaviourId() override;
   Definition DefinitionOf(std::string_view pId) const override;

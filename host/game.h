@@ -50,6 +50,9 @@ class Game final : public GameContext {
 
   EventSink& Events() const { return events_; }
   BehaviourTable* TableOf(std::string_view pBehaviourId) { return behaviours_.TableOf(pBehaviourId); }
+  // What the behaviours keep outside their objects, which a save does not hold.
+  WorkingValues Working() const { return behaviours_.Registry().Working(); }
+  void SetWorking(const WorkingValues& pValues) { behaviours_.Registry().SetWorking(pValues); }
   int NewObjectId() { return ++lastObjectId_; }
 
   SilentAudio& Audio() override { return audio_; }

@@ -17,6 +17,7 @@ void Player::GetReady() {
 }
 
 bool Player::Click(LiveObject& pLive, int pPolygon) {
+  taker_ = {};
   Stage& stage = game_.CurrentStage();
   const std::vector<Spot> spots = Aim(pLive, pPolygon);
   stage.LookAtPointer();  // as the player does before the click
@@ -34,6 +35,7 @@ bool Player::Click(LiveObject& pLive, int pPolygon) {
     taken = true;  // and it stays so if an invariant fails
     stage.Call(live->obj,
                [&](LevelObject& pObj) { taken = pObj.Table().OnClick(pObj, heldName, held, spot.polygon, kX, kY); });
+    if (taken) taker_ = spot;
   }
   EndAction();
   return taken;

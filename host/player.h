@@ -25,6 +25,8 @@ class Player {
 
   // With whatever is on the pointer. False when nothing took the click.
   bool Click(LiveObject& pLive, int pPolygon);
+  // The polygon whose object took the last click, which may lie beneath the one clicked; nowhere when none did.
+  Spot Taker() const { return taker_; }
   void Hover(LiveObject& pLive, int pPolygon);
   void MoveAway();
   void LetGo();
@@ -44,6 +46,7 @@ class Player {
 
   Game& game_;
   bool ready_ = true;
+  Spot taker_;
 };
 
 }  // namespace qv::host

@@ -15,4 +15,20 @@ BehaviourTable* BehaviourRegistry::Find(std::string_view pId) {
   return entry == tables_.end() ? nullptr : &entry->second;
 }
 
+WorkingValues BehaviourRegistry::Working() const {
+  WorkingValues values{.library = libraryWorking};
+  for (const auto& [id, table] : tables_) {
+    if (!table.working.IsEmpty()) values.behaviours.emplace(id, table.working);
+  }
+  return values;
+}
+
+void BehaviourRegistry::SetWorking(const WorkingValues& pValues) {
+  libraryWorking = pValues.library;
+  for (auto& [id, table] : tables_) {
+    const auto entry = pValues.behaviours.find(id);
+    table.working = entry != pValues.behaviours.end() ? entry->second : WorkingVariables{};
+  }
+}
+
 }  // namespace qv

@@ -10,6 +10,14 @@
 
 namespace qv {
 
+// All the working variables of a registry: the common library's, and those of each behaviour that has any.
+struct WorkingValues {
+  WorkingVariables library;
+  std::map<std::string, WorkingVariables, std::less<>> behaviours;
+
+  friend bool operator==(const WorkingValues&, const WorkingValues&) = default;
+};
+
 // The behaviours of one run of the game, by id. The engine owns it, start-up fills it, and it holds every working
 // variable, so a new registry is a fresh start.
 class BehaviourRegistry {
@@ -26,6 +34,10 @@ class BehaviourRegistry {
 
   // Null for an unknown id. A table stays where it is for as long as the registry lives.
   BehaviourTable* Find(std::string_view pId);
+
+  WorkingValues Working() const;
+  // Those of another run of the game, in place of all these. No callback may be running.
+  void SetWorking(const WorkingValues& pValues);
 
  private:
   std::map<std::string, BehaviourTable, std::less<>> tables_;

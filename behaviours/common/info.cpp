@@ -14,12 +14,16 @@ struct Rotation {
   std::vector<std::string> texts;
   int defaultTicks = 0;
   std::size_t next = 0;
+
+  friend bool operator==(const Rotation&, const Rotation&) = default;
 };
 
 // One place in each rotation serves all behaviours, and is not saved.
 struct Answers {
   Rotation refusals;
   Rotation tooEarly;
+
+  friend bool operator==(const Answers&, const Answers&) = default;
 };
 
 Answers& AnswersFor(const LevelObject& pObj) { return pObj.Table().libraryWorking.Get<Answers>(); }

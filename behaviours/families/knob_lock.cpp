@@ -5,6 +5,8 @@ namespace {
 
 struct Clicks {
   int aCount = 0;
+
+  friend bool operator==(const Clicks&, const Clicks&) = default;
 };
 
 }  // namespace

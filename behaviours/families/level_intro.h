@@ -10,6 +10,8 @@ namespace qv::level_intro {
 struct Progress {
   bool aInfoShown = false;  // saved under the same name
   int aCount = 0;
+
+  friend bool operator==(const Progress&, const Progress&) = default;
 };
 
 // For OnInit.

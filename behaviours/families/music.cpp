@@ -5,6 +5,8 @@ namespace {
 
 struct Wait {
   std::optional<int> aWaitTime;  // nothing while the first wait holds
+
+  friend bool operator==(const Wait&, const Wait&) = default;
 };
 
 }  // namespace

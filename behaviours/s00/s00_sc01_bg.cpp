@@ -29,6 +29,8 @@ enum Step { kAwaitIntro, kAwaitCrowbar, kAwaitOpenBar, kAwaitTrapdoor, kAwaitHin
 
 struct Tutorial {
   int aHelpShown = kAwaitIntro;
+
+  friend bool operator==(const Tutorial&, const Tutorial&) = default;
 };
 
 // The introduction's counter goes on to time every step.

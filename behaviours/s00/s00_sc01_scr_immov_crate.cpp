@@ -32,6 +32,8 @@ struct Help {
   bool aFirstMouseOverAllow = false;
   int aCount = 0;
   bool aClickedEarly = false;  // before the room's first balloon
+
+  friend bool operator==(const Help&, const Help&) = default;
 };
 
 constexpr std::string_view kCrate = "Sc1_scr_immov_crate";

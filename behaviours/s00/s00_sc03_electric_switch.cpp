@@ -15,6 +15,8 @@ struct Tries {
   bool aEasyHint = false;  // from the fourth try on
   int aHintTimer = 0;
   int aShowEasy = 0;  // how often the timer has run out since then
+
+  friend bool operator==(const Tries&, const Tries&) = default;
 };
 
 constexpr int kEasierHintTicks = 90 * kTicksPerSecond;

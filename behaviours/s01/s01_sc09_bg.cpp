@@ -22,6 +22,8 @@ constexpr Background kSanctum{
 
 struct Conversation {
   bool aDialogShown = false;
+
+  friend bool operator==(const Conversation&, const Conversation&) = default;
 };
 
 // Working variables outlive a game. A new or a loaded one must get its conversation too, or it could never end.

@@ -11,6 +11,8 @@ enum State { kHidden, kAppearing, kRising, kRisen, kUnlocked };
 
 struct Show {
   bool aRiseSeen = false;
+
+  friend bool operator==(const Show&, const Show&) = default;
 };
 
 // It rose while the player was away. It stands in full view, as its fade-in would have left it, and a rise seen

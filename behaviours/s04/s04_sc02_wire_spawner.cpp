@@ -15,6 +15,8 @@ enum Cell { kWithBoth = 1, kWithoutWire, kWithoutLooseObject, kEmpty };
 struct Puzzling {
   bool aFirstClick = false;
   int aTimeAfterFirstClick = 0;
+
+  friend bool operator==(const Puzzling&, const Puzzling&) = default;
 };
 constexpr int kTimePerTick = 100 / kTicksPerSecond;
 constexpr int kTimeToHint = 3 * kTicksPerMinute * kTimePerTick;

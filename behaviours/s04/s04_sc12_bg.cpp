@@ -32,6 +32,8 @@ constexpr Background kStreet{
 
 struct Introduction {
   int aCount = 0;
+
+  friend bool operator==(const Introduction&, const Introduction&) = default;
 };
 
 void OnLevelLoad(LevelObject& pObj) {

@@ -14,6 +14,8 @@ enum State { kOpening = 1, kOpen, kClosing, kLeft };
 
 struct OpeningSample {
   bool aDue = false;
+
+  friend bool operator==(const OpeningSample&, const OpeningSample&) = default;
 };
 
 // Also after a load that comes while it closes on the solution: it opens again, the rows, already told to close, take

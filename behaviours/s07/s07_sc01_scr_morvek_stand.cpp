@@ -23,6 +23,8 @@ constexpr OwnerOperation OnWinningDialogComplete{"OnWinningDialogComplete"};
 
 struct Pause {
   int aPauseCount = 0;
+
+  friend bool operator==(const Pause&, const Pause&) = default;
 };
 
 bool HasPausedFor(const LevelObject& pObj, int pTicks) { return ++Working<Pause>(pObj).aPauseCount >= pTicks; }

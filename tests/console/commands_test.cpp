@@ -149,12 +149,16 @@ TEST(RestartAndLoad, TellsTheLoadButNotTheNewStartUp) {
   EXPECT_THAT(told, testing::AllOf(Contains("level 0"), Not(Contains("log Start-up complete"))));
 }
 
+// The clock tells each tick, which the probes leave out as what time brings anyway. The fog passes a click on to the
+// tub.
 constexpr std::string_view kSpots = R"(
 object = [
   {name = "tub", behaviour = "probe", polygons = 3, on = [0, 2]},
   {name = "door", behaviour = "probe", data = {Level = 0}},
   {name = "trap", behaviour = "probe", data = {Fail = true}},
+  {name = "fog", behaviour = "probe", depth = 9, covers = ["tub 2"], data = {Passes = true}},
   {name = "veil", behaviour = "probe", polygons = 0},
+  {name = "clock", behaviour = "ticker", polygons = 0},
   {name = "mug", behaviour = "item", type = "Key"},
 ]
 )";
@@ -163,14 +167,15 @@ TEST(Probe, TellsWhatEachSpotAnswersInACopyAndLeavesTheGameAsItWas) {
   Scene scene(kSpots, WithProps());
   scene.Play("wait 5\nclick door");
   scene.ClearEvents();
-  const console::Probed probed = console::Probe(scene.Console());
+  console::Surveys surveys;
+  const console::Probed probed = console::Probe(scene.Console(), surveys);
   EXPECT_EQ(probed.text,
             "? stage 0, level 0, tick 5\n"
-            "? click: tub 0 2, door 0, trap 0\n"
+            "? click: tub 0 2, door 0, trap 0, fog 0\n"
             "? exits: none\n"
             "? bar: mug\n"
             "? hints: none\n"
-            "? states: tub 0, door 0, trap 0, veil 0\n"
+            "? states: tub 0, door 0, trap 0, fog 0, veil 0, clock 0\n"
             "? due: none\n"
             "? idle 12050 ticks\n"
             "?       nothing\n"
@@ -178,6 +183,7 @@ TEST(Probe, TellsWhatEachSpotAnswersInACopyAndLeavesTheGameAsItWas) {
             "?       log tub OnClick 0\n"
             "?    +3\n"
             "? click tub 2\n"
+            "?       log fog OnClick 0\n"
             "?       log tub OnClick 2\n"
             "?    +3\n"
             "? click door 0\n"
@@ -186,24 +192,71 @@ TEST(Probe, TellsWhatEachSpotAnswersInACopyAndLeavesTheGameAsItWas) {
             "?       log tub OnLevelExit\n"
             "?       log door OnLevelExit\n"
             "?       log trap OnLevelExit\n"
+            "?       log fog OnLevelExit\n"
             "?       log veil OnLevelExit\n"
+            "?       log clock OnLevelExit\n"
             "?       log mug OnLevelExit\n"
             "?       level 0\n"
             "?       log tub OnLevelLoad\n"
             "?       log door OnLevelLoad\n"
             "?       log trap OnLevelLoad\n"
+            "?       log fog OnLevelLoad\n"
             "?       log veil OnLevelLoad\n"
+            "?       log clock OnLevelLoad\n"
             "?       log mug OnLevelLoad\n"
             "? click trap 0\n"
             "?       log trap OnClick 0\n"
             "?       failed invariant: trap (probe): it was told to\n"
-            "?    +3\n");
-  EXPECT_THAT(probed.failures, ElementsAre(HasSubstr("click trap 0: trap")));
+            "?    +3\n"
+            "? click fog 0, taken by tub 2\n"
+            "?       log fog OnClick 0\n"
+            "?       log tub OnClick 2\n"
+            "?    +3\n"
+            "? use mug on tub 0\n"
+            "?    +1 log tub OnClick 0 with mug\n"
+            "?    +4\n"
+            "? use mug on tub 2\n"
+            "?    +1 log fog OnClick 0 with mug\n"
+            "?       log tub OnClick 2 with mug\n"
+            "?    +4\n"
+            "? use mug on door 0\n"
+            "?    +1 log door OnClick 0 with mug\n"
+            "?       complete level (to level 0, transition 0)\n"
+            "?       log tub OnLevelExit\n"
+            "?       log door OnLevelExit\n"
+            "?       log trap OnLevelExit\n"
+            "?       log fog OnLevelExit\n"
+            "?       log veil OnLevelExit\n"
+            "?       log clock OnLevelExit\n"
+            "?       log mug OnLevelExit\n"
+            "?       level 0\n"
+            "?       log tub OnLevelLoad\n"
+            "?       log door OnLevelLoad\n"
+            "?       log trap OnLevelLoad\n"
+            "?       log fog OnLevelLoad\n"
+            "?       log veil OnLevelLoad\n"
+            "?       log clock OnLevelLoad\n"
+            "?       log mug OnLevelLoad\n"
+            "? use mug on trap 0\n"
+            "?    +1 log trap OnClick 0 with mug\n"
+            "?       failed invariant: trap (probe): it was told to\n"
+            "?    +4\n"
+            "? use mug on fog 0, taken by tub 2\n"
+            "?    +1 log fog OnClick 0 with mug\n"
+            "?       log tub OnClick 2 with mug\n"
+            "?    +4\n");
+  EXPECT_THAT(probed.failures, ElementsAre("click trap 0: failed invariant: trap (probe): it was told to",
+                                           "use mug on trap 0: failed invariant: trap (probe): it was told to"));
   // The save calls OnSave, and nothing else reaches the game.
   EXPECT_THAT(scene.Events(), testing::Each(HasSubstr("OnSave")));
   EXPECT_EQ(scene.Stage().Ticks(), 5);
+
+  // Time alone changes nothing that counts, so the game is the same.
+  scene.Play("wait 3");
+  EXPECT_THAT(console::Probe(scene.Console(), surveys).text,
+              testing::EndsWith("? the same game as at tick 5, so it is not probed again\n"));
   scene.Play("click trap");
-  EXPECT_EQ(scene.Stage().Ticks(), 6);
+  EXPECT_EQ(scene.Stage().Ticks(), 8);
   EXPECT_THAT(scene.TakeFailures(), ElementsAre(HasSubstr("it was told to")));
 }
 
@@ -214,12 +267,32 @@ TEST(Probe, TellsWhatIsDueAndOnceEachWhatComesOfWaiting) {
   scene.Give("mug");
   scene.ClearEvents();
   const int ticks = scene.Stage().Ticks();
-  const console::Probed probed = console::Probe(scene.Console());
+  console::Surveys surveys;
+  const console::Probed probed = console::Probe(scene.Console(), surveys);
   EXPECT_THAT(probed.text, HasSubstr("? due: use mug on clock\n"
                                      "? idle 12050 ticks\n"
                                      "?    +1 log clock OnUpdate 0 (12050 times)\n"
                                      "? click clock 0\n"));
   EXPECT_EQ(scene.Stage().Ticks(), ticks);
+}
+
+struct Count {
+  int count = 0;
+
+  friend bool operator==(const Count&, const Count&) = default;
+};
+
+TEST(Probe, PlaysInACopyThatHasTheWorkingVariablesOfTheGame) {
+  Scene scene(kSpots, WithProps());
+  Working<Count>(scene.Object("tub")).count = 7;
+  const auto copy = scene.Console().LoadedCopy(scene.Console().Snapshot(), {});
+  EXPECT_EQ(Working<Count>(*copy->Stage().FindObject("tub")).count, 7);
+
+  // And a game whose working variables differ is another.
+  console::Surveys surveys;
+  console::Probe(scene.Console(), surveys);
+  Working<Count>(scene.Object("tub")).count = 8;
+  EXPECT_THAT(console::Probe(scene.Console(), surveys).text, Not(HasSubstr("the same game")));
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_F(Program, ProbesEachLevelAsItIsEnteredAndFailsOnAProbesInvariant) {
                        "      level 1\n      ? stage 3, level 1, tick 0\n      ? click: door 0, tree 0, trap 0\n"));
   EXPECT_THAT(out, HasSubstr("      ? click tree 0\n      ?       log tree OnClick 0\n      ?       spawn apple\n"));
   EXPECT_THAT(out, testing::EndsWith("\n> click tree\n      spawn apple\n> click door\n   +1\nstage 3 complete\n"));
-  EXPECT_EQ(errors, "at the start: failed invariant in a probe: click trap 0: trap (probe): it was told to\n");
+  EXPECT_EQ(errors, "at the start: in a probe: click trap 0: failed invariant: trap (probe): it was told to\n");
 }
 
 TEST_F(Program, FailsWithOneLineWhenTheGameCannotGoOn) {

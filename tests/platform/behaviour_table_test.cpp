@@ -6,6 +6,8 @@ namespace {
 
 struct Tries {
   int count = 3;
+
+  friend bool operator==(const Tries&, const Tries&) = default;
 };
 
 constexpr std::string_view kTwoProbes = R"(
@@ -20,6 +22,21 @@ TEST(WorkingVariables, AreSharedByABehavioursObjectsAndLastUntilTheNextStartUp) 
 
   scene.Reload(StartUpKind::kFresh);
   EXPECT_EQ(Working<Tries>(scene.Object("one")).count, 3);
+}
+
+TEST(WorkingVariables, AreCopiedAsValuesAndEqualOnlyWithTheSameSets) {
+  WorkingVariables one;
+  one.Get<Tries>().count = 4;
+  WorkingVariables two = one;
+  EXPECT_TRUE(two == one);
+  ++two.Get<Tries>().count;
+  EXPECT_EQ(one.Get<Tries>().count, 4);
+  EXPECT_FALSE(two == one);
+  // A set that has not been asked for is not the same as one with its first values.
+  WorkingVariables fresh;
+  WorkingVariables asked;
+  asked.Get<Tries>();
+  EXPECT_FALSE(fresh == asked);
 }
 
 TEST(Operation, ThatATableLacksOrOffersWithOtherArgumentsIsAFailedInvariant) {

@@ -95,12 +95,13 @@ void PlayWalkthrough(int pStage, const GameOptions& pOptions, const Playing& pPl
     told->ends.push_back(static_cast<std::size_t>(out.tellp()));
   };
   int entries = 0;
+  console::Surveys surveys;
   const auto probeOnEntry = [&] {
     if (told == nullptr || !pPlaying.probes || console.Remembered().levelsEntered == entries) return;
     entries = console.Remembered().levelsEntered;
-    const console::Probed probed = console::Probe(console);
+    const console::Probed probed = console::Probe(console, surveys);
     transcript.Answer(probed.text);
-    if (!probed.failures.empty()) host::Fail("failed invariant in a probe: {}", probed.failures.front());
+    if (!probed.failures.empty()) host::Fail("in a probe: {}", probed.failures.front());
   };
 
   try {
