@@ -178,7 +178,7 @@ TEST(Probe, TellsWhatEachSpotAnswersInACopyAndLeavesTheGameAsItWas) {
             "? states: tub 0, door 0, trap 0, fog 0, veil 0, clock 0\n"
             "? due: none\n"
             "? idle 12050 ticks\n"
-            "?       nothing\n"
+            "?    +1 log clock OnUpdate 0 (12050 times)\n"
             "? click tub 0\n"
             "?       log tub OnClick 0\n"
             "?    +3\n"
