@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "console/digest.h"
 #include "console/naming.h"
 #include "host/error.h"
 
@@ -17,49 +18,39 @@ std::string Step(const host::Stage& pStage, const host::DueStep& pStep) {
   return pStep.item.empty() ? fmt::format("take from {}", object) : fmt::format("take {} from {}", pStep.item, object);
 }
 
-// What came, told once for each kind and subject, at the tick when it first came, with its count. The first is told
-// with its arguments, and "details vary" when a later one had others, as the random lengths of an idle fade.
-class Tally {
- public:
-  void Tick() { ++ticks_; }
-  void Add(host::EventKind pKind, std::string_view pSubject, std::string pText) {
-    const auto known = std::find_if(lines_.begin(), lines_.end(), [&](const Line& pKnown) {
-      return pKnown.kind == pKind && pKnown.subject == pSubject;
-    });
-    if (known == lines_.end()) {
-      lines_.push_back({pKind, std::string(pSubject), std::move(pText), ticks_});
-      return;
-    }
-    ++known->count;
-    if (known->text != pText) known->varies = true;
-  }
-
-  Names Told() const {
-    Names told;
-    for (const Line& line : lines_) {
-      std::string count;
-      if (line.count > 1) count = fmt::format(" ({} times{})", line.count, line.varies ? ", details vary" : "");
-      told.push_back(fmt::format("{:>5} {}{}", fmt::format("+{}", line.ticks), line.text, count));
-    }
-    if (told.empty()) told.emplace_back("      nothing");
-    return told;
-  }
-
- private:
-  struct Line {
-    host::EventKind kind;
-    std::string subject;
-    std::string text;
-    int ticks;
-    int count = 1;
-    bool varies = false;
-  };
-
-  std::vector<Line> lines_;
-  int ticks_ = 0;
-};
-
 }  // namespace
+
+int IdleTicks(const host::GameOptions& pOptions) { return pOptions.casual ? kCasualIdleTicks : kIdleTicks; }
+
+void Tally::Add(host::EventKind pKind, std::string_view pSubject, std::string pText) {
+  const auto known = std::find_if(lines_.begin(), lines_.end(), [&](const Line& pKnown) {
+    return pKnown.kind == pKind && pKnown.subject == pSubject;
+  });
+  if (known == lines_.end()) {
+    const std::uint32_t digest = Digest(kEmptyDigest, pText);
+    lines_.push_back(
+        {.kind = pKind, .subject = std::string(pSubject), .text = std::move(pText), .ticks = ticks_, .digest = digest});
+    return;
+  }
+  ++known->count;
+  known->digest = Digest(known->digest, pText);
+  if (known->text != pText) known->varies = true;
+}
+
+Names Tally::Told() const {
+  Names told;
+  for (const Line& line : lines_) {
+    std::string count;
+    if (line.varies) {
+      count = fmt::format(" ({} times, details vary, digest {:08x})", line.count, line.digest);
+    } else if (line.count > 1) {
+      count = fmt::format(" ({} times)", line.count);
+    }
+    told.push_back(fmt::format("{:>5} {}{}", fmt::format("+{}", line.ticks), line.text, count));
+  }
+  if (told.empty()) told.emplace_back("      nothing");
+  return told;
+}
 
 bool IsToldInProbes(host::EventKind pKind) {
   using enum host::EventKind;
@@ -84,8 +75,9 @@ Names Idle(const Console& pConsole, std::string_view pBytes, Probed& pProbed) {
   });
   copy->Player().GetReady();  // the tick that passes before any action after a load
   listening = true;
+  const int idle = IdleTicks(copy->Game().Options());
   try {
-    for (int ticks = 0; ticks < kIdleTicks && !copy->Game().IsOver(); ++ticks) copy->Player().Wait();
+    for (int ticks = 0; ticks < idle && !copy->Game().IsOver(); ++ticks) copy->Player().Wait();
   } catch (const host::Error& error) {
     tally.Add(host::EventKind::kFailure, "", fmt::format("error: {}", error.what()));
   }
@@ -94,7 +86,7 @@ Names Idle(const Console& pConsole, std::string_view pBytes, Probed& pProbed) {
     pProbed.failures.push_back(fmt::format("idle: {}", failure));
   }
   Names lines = tally.Told();
-  lines.insert(lines.begin(), fmt::format("idle {} ticks", kIdleTicks));
+  lines.insert(lines.begin(), fmt::format("idle {} ticks", idle));
   return lines;
 }
 

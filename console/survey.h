@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/console.h"
 #include "console/look.h"
@@ -13,9 +15,14 @@ namespace qv::console {
 // Longer than the longest wait of the game's timing, the four minutes of silence (12000 ticks) after which a
 // background of stage 0 may start its track, and a second more, in which a track that may start does all but surely
 // (the chance is 8 in 20 a tick). The copy starts with the music silent, as a fresh start-up does. Of the other waits
-// that count from the moment, none is as long: the music's elsewhere, its first waits, the balloons' repeats, the
-// sparkles' intervals and the hints' counters. A timed sparkle's first wait counts on the stage's clock instead.
+// that a player who does nothing meets, none is as long: the music's elsewhere, its first waits, the balloons' repeats
+// and the paper's sparkle of stage 0, every three minutes.
 constexpr int kIdleTicks = 12'000 + 50;
+// In casual mode the timed hint sparkles come too, and they count on the stage's clock in seconds: the longest, the
+// machine switch's of stage 0, first comes once the clock is past 540 s and then 30 s more, at the tick 28600 of the
+// stage (its clock reads 541 at the tick 27050, and 572 at 28600). A second more, as above.
+constexpr int kCasualIdleTicks = (541 + 31) * 50 + 50;
+int IdleTicks(const host::GameOptions& pOptions);
 
 // Drawing and the pointer's answers are told again after each action, and say nothing of what the player did. The
 // ticks are counted, so that what comes later says when.
@@ -24,8 +31,33 @@ bool IsToldInProbes(host::EventKind pKind);
 // "due: use key on door, take key from chest", or "due: none", as the hint registry reads it from the objects in play.
 std::string DueLine(host::Stage& pStage);
 
-// What comes while the player does nothing for kIdleTicks, played in a copy loaded from the bytes: "idle N ticks", and
-// under it what came, once for each kind and subject, at the tick when it first came, with the number of times.
+// What came, told once for each kind and subject, at the tick when it first came, with its count. The first is told
+// with its arguments; when a later one had others, as the random lengths of an idle fade or the cells of an animation,
+// "details vary" and a digest of them all in their order, so that any other detail tells another line.
+class Tally {
+ public:
+  void Tick() { ++ticks_; }
+  void Add(host::EventKind pKind, std::string_view pSubject, std::string pText);
+  // A line for each, as "+12 sample door (3 times)", or "nothing".
+  Names Told() const;
+
+ private:
+  struct Line {
+    host::EventKind kind;
+    std::string subject;
+    std::string text;
+    int ticks;
+    int count = 1;
+    bool varies = false;
+    std::uint32_t digest;  // of the texts
+  };
+
+  std::vector<Line> lines_;
+  int ticks_ = 0;
+};
+
+// What comes while the player does nothing for IdleTicks(), played in a copy loaded from the bytes: "idle N ticks",
+// and under it what came, as a Tally tells it.
 Names Idle(const Console& pConsole, std::string_view pBytes, Probed& pProbed);
 
 }  // namespace qv::console

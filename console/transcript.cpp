@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "console/digest.h"
 #include "console/script.h"
 #include "console/words.h"
 
@@ -25,11 +26,6 @@ constexpr std::string_view kMargin = "      ";
 
 // What the start-up logs before each definition that it runs.
 constexpr std::string_view kExecuting = "Executing: ";
-
-std::uint32_t Digest(std::uint32_t pDigest, std::string_view pText) {
-  for (const char byte : pText) pDigest = (pDigest ^ static_cast<unsigned char>(byte)) * 16777619U;
-  return pDigest;
-}
 
 std::string Ticks(int pTicks) { return fmt::format("{:>5}", fmt::format("+{}", pTicks)); }
 
@@ -86,7 +82,7 @@ void Transcript::FoldStartUp(std::string_view pId) {
   if (!startUp_) startUp_ = StartUp{.first = std::string(pId)};
   startUp_->last = pId;
   ++startUp_->count;
-  startUp_->digest = Digest(Digest(startUp_->digest, pId), "\n");
+  startUp_->digest = Digest(startUp_->digest, pId);
 }
 
 void Transcript::EndStartUp() {

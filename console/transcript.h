@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/digest.h"
 #include "host/event.h"
 
 namespace qv::console {
@@ -45,7 +46,7 @@ class Transcript {
     std::string first;
     std::string last;
     int count = 0;
-    std::uint32_t digest = 2166136261;  // FNV-1a, over each id and a newline
+    std::uint32_t digest = kEmptyDigest;  // of the ids
   };
 
   void Tell(std::string pText, bool pIsMilestone = false);

@@ -48,6 +48,7 @@ class Game final : public GameContext {
   Stage& CurrentStage() const { return *stage_; }
   bool IsOver() const { return over_; }
 
+  const GameOptions& Options() const { return options_; }
   EventSink& Events() const { return events_; }
   BehaviourTable* TableOf(std::string_view pBehaviourId) { return behaviours_.TableOf(pBehaviourId); }
   // What the behaviours keep outside their objects, which a save does not hold.

@@ -260,20 +260,49 @@ TEST(Probe, TellsWhatEachSpotAnswersInACopyAndLeavesTheGameAsItWas) {
   EXPECT_THAT(scene.TakeFailures(), ElementsAre(HasSubstr("it was told to")));
 }
 
+// In casual mode the wait is longer, as the hint sparkles come too.
 TEST(Probe, TellsWhatIsDueAndOnceEachWhatComesOfWaiting) {
-  Scene scene(R"(object = [{name = "clock", behaviour = "ticker", data = {KeyObject1 = "mug"}}]
-                 spawn = [{name = "mug", behaviour = "item", type = "Key"}])",
-              WithProps());
-  scene.Give("mug");
-  scene.ClearEvents();
-  const int ticks = scene.Stage().Ticks();
-  console::Surveys surveys;
-  const console::Probed probed = console::Probe(scene.Console(), surveys);
-  EXPECT_THAT(probed.text, HasSubstr("? due: use mug on clock\n"
-                                     "? idle 12050 ticks\n"
-                                     "?    +1 log clock OnUpdate 0 (12050 times)\n"
-                                     "? click clock 0\n"));
-  EXPECT_EQ(scene.Stage().Ticks(), ticks);
+  for (const bool casual : {false, true}) {
+    Scene scene(R"(object = [{name = "clock", behaviour = "ticker", data = {KeyObject1 = "mug"}}]
+                   spawn = [{name = "mug", behaviour = "item", type = "Key"}])",
+                WithProps({.casual = casual}));
+    scene.Give("mug");
+    scene.ClearEvents();
+    const int ticks = scene.Stage().Ticks();
+    console::Surveys surveys;
+    const console::Probed probed = console::Probe(scene.Console(), surveys);
+    const int idle = casual ? console::kCasualIdleTicks : console::kIdleTicks;
+    EXPECT_THAT(probed.text, HasSubstr(fmt::format("? due: use mug on clock\n"
+                                                   "? idle {0} ticks\n"
+                                                   "?    +1 log clock OnUpdate 0 ({0} times)\n"
+                                                   "? click clock 0\n",
+                                                   idle)));
+    EXPECT_EQ(scene.Stage().Ticks(), ticks);
+  }
+}
+
+// What waiting brings is told once for each kind and subject, and a detail that differs in a later one changes the
+// line all the same.
+TEST(Tally, TellsEachKindAndSubjectOnceWithItsCountAndADigestOfDetailsThatVary) {
+  const auto told = [](std::initializer_list<std::string_view> pFades) {
+    console::Tally tally;
+    tally.Add(host::EventKind::kSample, "door", "sample door");
+    for (const std::string_view fade : pFades) {
+      tally.Tick();
+      tally.Add(host::EventKind::kFade, "veil", std::string(fade));
+    }
+    tally.Add(host::EventKind::kSample, "door", "sample door");
+    return tally.Told();
+  };
+  EXPECT_THAT(told({"fade veil (to 255)", "fade veil (to 255)"}),
+              ElementsAre("   +0 sample door (2 times)", "   +1 fade veil (to 255) (2 times)"));
+  const auto cells = told({"fade veil (cell 0)", "fade veil (cell 1)", "fade veil (cell 2)"});
+  EXPECT_THAT(cells, ElementsAre("   +0 sample door (2 times)",
+                                 testing::MatchesRegex(R"(   \+1 fade veil \(cell 0\) \(3 times, details vary, digest )"
+                                                       R"([0-9a-f]{8}\))")));
+  EXPECT_NE(cells, told({"fade veil (cell 0)", "fade veil (cell 1)", "fade veil (cell 3)"}));
+  EXPECT_NE(cells, told({"fade veil (cell 0)", "fade veil (cell 2)", "fade veil (cell 1)"}));
+  EXPECT_THAT(console::Tally().Told(), ElementsAre("      nothing"));
 }
 
 struct Count {

@@ -136,6 +136,41 @@ TEST(Hints, AreDueAsTheObjectsTellWhileTheBarHoldsWhatIsToBeUsed) {
   EXPECT_THAT(Due(scene), ElementsAre("take \"\" from drawer"));
 }
 
+// Every key under which an object names what is used on it, or what it gives, and the boolean of each.
+TEST(Hints, AreReadUnderEachKeyOfAUseAndOfAContent) {
+  std::string objects;
+  std::vector<std::string> due;
+  const auto numbered = [](std::string_view pKey, int pNumber) {
+    return pNumber == 0 ? std::string(pKey) : fmt::format("{}{}", pKey, pNumber);
+  };
+  for (int number = 0; number <= 20; ++number) {
+    objects += fmt::format(R"({{name = "lock{}", behaviour = "probe", data = {{{} = "key"}}}},)", number,
+                           numbered("KeyObject", number));
+    due.push_back(fmt::format("use key on lock{}", number));
+  }
+  for (int number = 0; number <= 6; ++number) {
+    objects += fmt::format(R"({{name = "chest{}", behaviour = "probe", data = {{{} = "gem"}}}},)", number,
+                           numbered("SpawnObject", number));
+    due.push_back(fmt::format("take \"gem\" from chest{}", number));
+  }
+  Scene scene(fmt::format(R"(object = [{}]
+                             spawn = [{{name = "key", behaviour = "item", type = "Key"}}])",
+                          objects),
+              WithProps());
+  scene.Give("key");
+  EXPECT_THAT(Due(scene), testing::ElementsAreArray(due));
+
+  for (int number = 0; number <= 20; ++number) {
+    scene.Call(fmt::format("lock{}", number), [&](LevelObject& pObj) {
+      pObj.data.Set(fmt::format("{}HintShown", numbered("KeyObject", number)), true);
+    });
+  }
+  for (int number = 0; number <= 6; ++number) {
+    scene.Call(fmt::format("chest{}", number), [](LevelObject& pObj) { pObj.data.Set("HintAlreadyShown", true); });
+  }
+  EXPECT_THAT(Due(scene), IsEmpty());
+}
+
 TEST(Bar, IsOpenWhileItIsShownAndOnceThePlayerHasOpenedIt) {
   Scene scene(kRoom, WithProps());
   scene.Stage().Bar().ShowFor(10, true);
