@@ -9,6 +9,7 @@
 #include "console/naming.h"
 #include "host/error.h"
 #include "host/files.h"
+#include "host/saved_game.h"
 
 namespace qv::console {
 namespace {
@@ -83,8 +84,12 @@ void Console::RestartAndLoad(std::string_view pBytes) {
 }
 
 std::unique_ptr<Console> Console::LoadedCopy(std::string_view pBytes, Observer pObserver) const {
+  return LoadedCopy(host::Decode(pBytes), std::move(pObserver));
+}
+
+std::unique_ptr<Console> Console::LoadedCopy(const host::SavedGame& pSaved, Observer pObserver) const {
   auto copy = std::make_unique<Console>(catalogue_, library_, options_, std::move(pObserver));
-  copy->Load(pBytes);
+  copy->Player().Load(pSaved);
   copy->Game().SetWorking(game_->Working());
   return copy;
 }

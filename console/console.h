@@ -40,6 +40,8 @@ class Console {
   // Another game, started up as this one was, that has loaded the bytes and then taken this one's working variables,
   // which no save holds, so that it answers as this one would. It tells its events to the observer.
   std::unique_ptr<Console> LoadedCopy(std::string_view pBytes, Observer pObserver) const;
+  // The same, for a save that has been read already, which spares a copy made again and again the reading.
+  std::unique_ptr<Console> LoadedCopy(const host::SavedGame& pSaved, Observer pObserver) const;
   // Back to the first stage, without a new start-up.
   void BeginNewGame();
 

@@ -66,8 +66,8 @@ struct Aims {
 // then on it hears what comes, and counts the ticks.
 class Copy {
  public:
-  Copy(const Console& pConsole, std::string_view pBytes)
-      : console_(pConsole.LoadedCopy(pBytes, [this](const host::Event& pEvent) { Hear(pEvent); })) {
+  Copy(const Console& pConsole, const host::SavedGame& pSaved)
+      : console_(pConsole.LoadedCopy(pSaved, [this](const host::Event& pEvent) { Hear(pEvent); })) {
     console_->Player().GetReady();
     listening_ = true;
   }
@@ -219,9 +219,9 @@ void NoteFailures(const Copy& pCopy, std::string_view pTried, Probed& pProbed) {
 
 // What the command brings in a copy of its own, against the baseline, where the same ticks pass without it: what the
 // baseline lacks, and how the state of the object aimed at ends otherwise, or that it is gone.
-Names TryAgainst(const Console& pConsole, std::string_view pBytes, const Copy& pBaseline, const std::string& pCommand,
-                 const Aim& pAim, Probed& pProbed) {
-  Copy copy(pConsole, pBytes);
+Names TryAgainst(const Console& pConsole, const host::SavedGame& pSaved, const Copy& pBaseline,
+                 const std::string& pCommand, const Aim& pAim, Probed& pProbed) {
+  Copy copy(pConsole, pSaved);
   const std::optional<int> before = copy.StateOf(pAim.objectId);
   const Tried tried = copy.Try(pCommand);
   const std::string clicked = fmt::format("{} {}", pAim.name, pAim.polygon);
@@ -339,18 +339,18 @@ void PassWithoutAction(Copy& pReadied, Aims& pAims, Probed& pProbed) {
   NoteFailures(pReadied, "waiting", pProbed);
 }
 
-void ProbeClicks(const Console& pConsole, std::string_view pBytes, const Copy& pBaseline, const Aims& pAims,
+void ProbeClicks(const Console& pConsole, const host::SavedGame& pSaved, const Copy& pBaseline, const Aims& pAims,
                  Probed& pProbed) {
   for (const Aim& spot : pAims.spots) {
     const std::string click = fmt::format("click {} {}", spot.name, spot.polygon);
-    Tell(pProbed, TryAgainst(pConsole, pBytes, pBaseline, click, spot, pProbed));
+    Tell(pProbed, TryAgainst(pConsole, pSaved, pBaseline, click, spot, pProbed));
   }
 }
 
 // Each item is used against a baseline of its own, in which it is taken up and held while the same ticks pass. A use
 // of an item on a spot, each as they were then and with the stage's flags as they were, that was probed before is
 // only named.
-void ProbeUses(const Console& pConsole, std::string_view pBytes, const Aims& pAims, Surveys& pSurveys,
+void ProbeUses(const Console& pConsole, const host::SavedGame& pSaved, const Aims& pAims, Surveys& pSurveys,
                Probed& pProbed) {
   for (const Aim& item : pAims.items) {
     const std::string hold = fmt::format("hold {}", item.name);
@@ -363,7 +363,7 @@ void ProbeUses(const Console& pConsole, std::string_view pBytes, const Aims& pAi
         continue;
       }
       if (baseline == nullptr) {
-        baseline = std::make_unique<Copy>(pConsole, pBytes);
+        baseline = std::make_unique<Copy>(pConsole, pSaved);
         try {
           baseline->Game().Execute(hold);
         } catch (const host::Error& error) {
@@ -373,7 +373,7 @@ void ProbeUses(const Console& pConsole, std::string_view pBytes, const Aims& pAi
         baseline->Pass(kLongestTry);
         NoteFailures(*baseline, hold, pProbed);
       }
-      Tell(pProbed, TryAgainst(pConsole, pBytes, *baseline, use, spot, pProbed));
+      Tell(pProbed, TryAgainst(pConsole, pSaved, *baseline, use, spot, pProbed));
     }
   }
 }
@@ -411,14 +411,16 @@ Probed Probe(Console& pConsole, Surveys& pSurveys) {
   const std::string bytes = pConsole.Snapshot();
   if (TellIfSurveyed(pConsole, bytes, pSurveys, probed)) return probed;
 
-  Copy readied(pConsole, bytes);  // the game as the player's next action finds it
+  // Read once, for the many copies that are made of it.
+  const host::SavedGame saved = host::Decode(bytes);
+  Copy readied(pConsole, saved);  // the game as the player's next action finds it
   TellStates(readied.Game(), probed);
   if (!CanAct(readied.Game())) return probed;
   Aims aims = AimsIn(readied.Game());
   PassWithoutAction(readied, aims, probed);
-  Tell(probed, Idle(pConsole, bytes, probed));
-  ProbeClicks(pConsole, bytes, readied, aims, probed);
-  ProbeUses(pConsole, bytes, aims, pSurveys, probed);
+  Tell(probed, Idle(pConsole, saved, probed));
+  ProbeClicks(pConsole, saved, readied, aims, probed);
+  ProbeUses(pConsole, saved, aims, pSurveys, probed);
   return probed;
 }
 

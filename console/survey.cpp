@@ -65,10 +65,10 @@ std::string DueLine(host::Stage& pStage) {
   return Listed("due", steps);
 }
 
-Names Idle(const Console& pConsole, std::string_view pBytes, Probed& pProbed) {
+Names Idle(const Console& pConsole, const host::SavedGame& pSaved, Probed& pProbed) {
   Tally tally;
   bool listening = false;
-  const auto copy = pConsole.LoadedCopy(pBytes, [&](const host::Event& pEvent) {
+  const auto copy = pConsole.LoadedCopy(pSaved, [&](const host::Event& pEvent) {
     if (!listening) return;
     if (pEvent.kind == host::EventKind::kTick) return tally.Tick();
     if (IsToldInProbes(pEvent.kind)) tally.Add(pEvent.kind, pEvent.subject, host::Describe(pEvent));

@@ -8,6 +8,7 @@
 #include "console/console.h"
 #include "console/look.h"
 #include "console/probe.h"
+#include "host/saved_game.h"
 
 // What a probe tells beside the clicks: what the hint system is told, and what comes of waiting.
 namespace qv::console {
@@ -56,8 +57,8 @@ class Tally {
   int ticks_ = 0;
 };
 
-// What comes while the player does nothing for IdleTicks(), played in a copy loaded from the bytes: "idle N ticks",
+// What comes while the player does nothing for IdleTicks(), played in a copy loaded from the save: "idle N ticks",
 // and under it what came, as a Tally tells it.
-Names Idle(const Console& pConsole, std::string_view pBytes, Probed& pProbed);
+Names Idle(const Console& pConsole, const host::SavedGame& pSaved, Probed& pProbed);
 
 }  // namespace qv::console

@@ -46,12 +46,13 @@ std::string Game::Save() {
   return Encode(std::move(saved));
 }
 
-void Game::Load(std::string_view pBytes) {
-  SavedGame saved = Decode(pBytes);
-  const int lastObjectId = std::max(lastObjectId_, saved.lastObjectId);
-  const LoopHandle lastHandle = std::max(audio_.lastHandle, saved.lastLoopHandle);
-  std::unique_ptr<Stage> stage = MakeStage(library_.Get(saved.stage));
-  stage->Restore(std::move(saved));
+void Game::Load(std::string_view pBytes) { Load(Decode(pBytes)); }
+
+void Game::Load(SavedGame pSaved) {
+  const int lastObjectId = std::max(lastObjectId_, pSaved.lastObjectId);
+  const LoopHandle lastHandle = std::max(audio_.lastHandle, pSaved.lastLoopHandle);
+  std::unique_ptr<Stage> stage = MakeStage(library_.Get(pSaved.stage));
+  stage->Restore(std::move(pSaved));
 
   // Nothing can fail from here on.
   stage_ = std::move(stage);

@@ -43,6 +43,8 @@ class Game final : public GameContext {
   std::string Save();
   // Throws an Error, and then leaves the game as it was.
   void Load(std::string_view pBytes);
+  // The same, for a save that has been read already.
+  void Load(SavedGame pSaved);
 
   // When play is over, the last stage stays as it was left.
   Stage& CurrentStage() const { return *stage_; }

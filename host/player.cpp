@@ -1,5 +1,6 @@
 #include "host/player.h"
 
+#include <utility>
 #include <vector>
 
 #include "host/error.h"
@@ -96,6 +97,11 @@ std::string Player::Save() {
 
 void Player::Load(std::string_view pBytes) {
   game_.Load(pBytes);
+  EndAction();
+}
+
+void Player::Load(SavedGame pSaved) {
+  game_.Load(std::move(pSaved));
   EndAction();
 }
 

@@ -36,6 +36,7 @@ class Player {
 
   std::string Save();
   void Load(std::string_view pBytes);
+  void Load(SavedGame pSaved);
 
  private:
   void RequirePlay() const;
