@@ -17,12 +17,13 @@ namespace qv::console {
 // background of stage 0 may start its track, and a second more, in which a track that may start does all but surely
 // (the chance is 8 in 20 a tick). The copy starts with the music silent, as a fresh start-up does. Of the other waits
 // that a player who does nothing meets, none is as long: the music's elsewhere, its first waits, the balloons' repeats
-// and the paper's sparkle of stage 0, every three minutes.
+// and the paper's sparkle of stage 0, which rests three minutes between its half minutes. The five minutes within which
+// a stage must be ended for an achievement are longer, but nothing shows them before the stage's end.
 constexpr int kIdleTicks = 12'000 + 50;
 // In casual mode the timed hint sparkles come too, and they count on the stage's clock in seconds: the longest, the
-// machine switch's of stage 0, first comes once the clock is past 540 s and then 30 s more, at the tick 28600 of the
-// stage (its clock reads 541 at the tick 27050, and 572 at 28600). A second more, as above.
-constexpr int kCasualIdleTicks = (541 + 31) * 50 + 50;
+// branch's of stage 3, first comes once the clock is past 600 s and then 30 s more, at the tick 31600 of the stage (its
+// clock reads 601 at the tick 30050, and 632 at 31600). A second more, as above.
+constexpr int kCasualIdleTicks = (601 + 31) * 50 + 50;
 int IdleTicks(const host::GameOptions& pOptions);
 
 // Drawing and the pointer's answers are told again after each action, and say nothing of what the player did. The

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "console/survey.h"
 #include "tests/support/scene.h"
 
 namespace qv {
@@ -207,6 +208,16 @@ TEST(Branch, SparklesAfterTenMinutesInCasualMode) {
   scene.Wait(631 * 50);
   scene.Play("expect data Sc1_scr_branch aPrevTime 601 and not effect Sc1_scr_branch");
   scene.Play("wait until effect Sc1_scr_branch s03_sc2_branch_hint within 60");
+}
+
+// It is the latest of the timed hints, so a probe in casual mode waits for it from the start of the stage.
+TEST(Branch, SparklesWithinTheIdleWaitOfACasualProbe) {
+  Scene scene = Scene::Walkthrough(3, "", {.casual = true});
+  scene.GoTo(2);
+  console::Probed probed;
+  EXPECT_THAT(console::Idle(scene.Console(), scene.Console().Snapshot(), probed),
+              Contains(HasSubstr("effect s03_sc2_branch_hint (Sc1_scr_branch)")));
+  EXPECT_THAT(probed.failures, IsEmpty());
 }
 
 TEST(Shovel, IsRefusedWhileBrokenAndMendedOnlyThen) {
