@@ -357,8 +357,8 @@ void ProbeUses(const Console& pConsole, const host::SavedGame& pSaved, const Aim
     std::unique_ptr<Copy> baseline;
     for (const Aim& spot : pAims.spots) {
       const std::string use = fmt::format("use {} on {} {}", item.name, spot.name, spot.polygon);
-      const int tick = pConsole.Stage().Ticks();
-      if (const auto earlier = pSurveys.EarlierUse(use + item.fields + spot.fields + pAims.flags, tick)) {
+      const std::string depends = use + item.fields + spot.fields + pAims.flags;
+      if (const auto earlier = pSurveys.EarlierUse(depends)) {
         Tell(pProbed, fmt::format("{}: as at tick {}", use, *earlier));
         continue;
       }
@@ -374,6 +374,7 @@ void ProbeUses(const Console& pConsole, const host::SavedGame& pSaved, const Aim
         NoteFailures(*baseline, hold, pProbed);
       }
       Tell(pProbed, TryAgainst(pConsole, pSaved, *baseline, use, spot, pProbed));
+      pSurveys.NoteUse(depends, pConsole.Stage().Ticks());
     }
   }
 }
@@ -398,10 +399,12 @@ std::optional<int> Surveys::Earlier(const Console& pConsole, std::string_view pB
   return std::nullopt;
 }
 
-std::optional<int> Surveys::EarlierUse(std::string pUse, int pTick) {
-  const auto [use, isNew] = uses_.try_emplace(std::move(pUse), pTick);
-  return isNew ? std::nullopt : std::optional(use->second);
+std::optional<int> Surveys::EarlierUse(std::string_view pUse) const {
+  const auto use = uses_.find(pUse);
+  return use != uses_.end() ? std::optional(use->second) : std::nullopt;
 }
+
+void Surveys::NoteUse(std::string pUse, int pTick) { uses_.try_emplace(std::move(pUse), pTick); }
 
 Probed Probe(Console& pConsole, Surveys& pSurveys) {
   Probed probed;

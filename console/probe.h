@@ -25,8 +25,10 @@ class Surveys {
   // Equal games differ at most in what the passing of time alone changes: the stage's clock and the objects' tick
   // counts.
   std::optional<int> Earlier(const Console& pConsole, std::string_view pBytes);
-  // The same for a use, which stands with what it depends on.
-  std::optional<int> EarlierUse(std::string pUse, int pTick);
+  // The tick at which a use, which stands with what it depends on, was played, if it was.
+  std::optional<int> EarlierUse(std::string_view pUse) const;
+  // A use that has been played. One of an item that did not come onto the pointer never was.
+  void NoteUse(std::string pUse, int pTick);
 
  private:
   struct Surveyed {

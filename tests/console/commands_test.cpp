@@ -324,5 +324,25 @@ TEST(Probe, PlaysInACopyThatHasTheWorkingVariablesOfTheGame) {
   EXPECT_THAT(console::Probe(scene.Console(), surveys).text, Not(HasSubstr("the same game")));
 }
 
+// An item that does not come onto the pointer, as a paper that opens its close-up, is used on nothing, so no later
+// block can name such a use as probed before.
+TEST(Probe, NamesNoUseOfAnItemThatWasNeverHeldAsProbedBefore) {
+  Scene scene(R"(
+object = [
+  {name = "tub", behaviour = "probe"},
+  {name = "paper", behaviour = "item", type = "Key", data = {Spawn = "ash"}},
+]
+spawn = [{name = "ash", behaviour = "probe", polygons = 0}]
+)",
+              WithProps());
+  console::Surveys surveys;
+  for (const int count : {1, 2}) {
+    Working<Count>(scene.Object("tub")).count = count;  // another game, with the same states, data and flags
+    const std::string text = console::Probe(scene.Console(), surveys).text;
+    EXPECT_THAT(text, HasSubstr("? hold paper: paper did not come onto the pointer\n"));
+    EXPECT_THAT(text, Not(HasSubstr("use paper on")));
+  }
+}
+
 }  // namespace
 }  // namespace qv
