@@ -55,8 +55,10 @@ LiveObject& Named(host::Stage& pStage, std::string_view pWord, std::optional<int
 
 std::string NameOf(const host::Stage& pStage, const LiveObject& pLive) {
   const std::vector<LiveObject*> namesakes = Namesakes(pStage.Objects(), pLive.obj.name);
-  if (namesakes.size() <= 1) return pLive.obj.name;
   const auto place = std::find(namesakes.begin(), namesakes.end(), &pLive);
+  // Out of view while a namesake is in it, where the bare name would mean that one.
+  if (place == namesakes.end()) return fmt::format("{} (level {})", pLive.obj.name, pLive.level);
+  if (namesakes.size() == 1) return pLive.obj.name;
   return fmt::format("{}@{}", pLive.obj.name, place - namesakes.begin() + 1);
 }
 

@@ -18,7 +18,8 @@ host::LiveObject* FindNamed(host::Stage& pStage, std::string_view pWord, std::op
 // Throws an Error when there is none.
 host::LiveObject& Named(host::Stage& pStage, std::string_view pWord, std::optional<int> pPolygon = std::nullopt);
 
-// The word that names this object and no other.
+// The word that names this object and no other; or, for one out of view while a namesake is in view, which no word
+// names, "NAME (level N)".
 std::string NameOf(const host::Stage& pStage, const host::LiveObject& pLive);
 
 }  // namespace qv::console

@@ -37,6 +37,13 @@ void Tally::Add(host::EventKind pKind, std::string_view pSubject, std::string pT
   if (known->text != pText) known->varies = true;
 }
 
+void Tally::Add(const host::Event& pEvent) {
+  using enum host::EventKind;
+  std::string_view subject = pEvent.subject;
+  if (pEvent.kind == kCell || pEvent.kind == kImage) subject = subject.substr(0, subject.find(' '));
+  Add(pEvent.kind, subject, host::Describe(pEvent));
+}
+
 Names Tally::Told() const {
   Names told;
   for (const Line& line : lines_) {
@@ -71,7 +78,7 @@ Names Idle(const Console& pConsole, const host::SavedGame& pSaved, Probed& pProb
   const auto copy = pConsole.LoadedCopy(pSaved, [&](const host::Event& pEvent) {
     if (!listening) return;
     if (pEvent.kind == host::EventKind::kTick) return tally.Tick();
-    if (IsToldInProbes(pEvent.kind)) tally.Add(pEvent.kind, pEvent.subject, host::Describe(pEvent));
+    if (IsToldInProbes(pEvent.kind)) tally.Add(pEvent);
   });
   copy->Player().GetReady();  // the tick that passes before any action after a load
   listening = true;
@@ -80,6 +87,7 @@ Names Idle(const Console& pConsole, const host::SavedGame& pSaved, Probed& pProb
     for (int ticks = 0; ticks < idle && !copy->Game().IsOver(); ++ticks) copy->Player().Wait();
   } catch (const host::Error& error) {
     tally.Add(host::EventKind::kFailure, "", fmt::format("error: {}", error.what()));
+    pProbed.failures.push_back(fmt::format("idle: {}", error.what()));
   }
   listening = false;
   for (const std::string& failure : copy->Remembered().failures) {

@@ -1,3 +1,4 @@
+#include "console/naming.h"
 #include "console/probe.h"
 #include "console/survey.h"
 #include "host/error.h"
@@ -31,6 +32,23 @@ TEST(Names, ABareOneIsWhatAPlayerWouldTakeAndAnIndexPicksAnother) {
   EXPECT_THAT(scene.Refusal("use mug@1 on tub"), HasSubstr("wait first"));
   scene.Play("wait\nuse mug@1 on mug");
   EXPECT_EQ(scene.Stage().HeldObject(), &first);
+}
+
+TEST(Names, OfOneOutOfViewTellItsLevelWhileANamesakeIsInView) {
+  Scene scene(R"(object = [
+    {name = "door", behaviour = "ticker", data = {Level = 1}},
+    {name = "lamp", behaviour = "probe"},
+    {name = "back", behaviour = "ticker", level = 1, data = {Level = 0}},
+    {name = "lamp", behaviour = "probe", level = 1},
+  ])",
+              WithProps());
+  scene.Click("door");
+  scene.Click("back");
+  std::vector<std::string> names;
+  for (const host::LiveObject* live : scene.Stage().Objects().Named("lamp")) {
+    names.push_back(console::NameOf(scene.Stage(), *live));
+  }
+  EXPECT_THAT(names, UnorderedElementsAre("lamp", "lamp (level 1)"));
 }
 
 TEST(Use, GoesOnWithThePieceThatAStackGaveAlsoAfterALoad) {
@@ -284,24 +302,27 @@ TEST(Probe, TellsWhatIsDueAndOnceEachWhatComesOfWaiting) {
 // What waiting brings is told once for each kind and subject, and a detail that differs in a later one changes the
 // line all the same.
 TEST(Tally, TellsEachKindAndSubjectOnceWithItsCountAndADigestOfDetailsThatVary) {
-  const auto told = [](std::initializer_list<std::string_view> pFades) {
+  using enum host::EventKind;
+  const auto told = [](std::initializer_list<host::Event> pEvents) {
     console::Tally tally;
-    tally.Add(host::EventKind::kSample, "door", "sample door");
-    for (const std::string_view fade : pFades) {
+    tally.Add({kSample, "door", ""});
+    for (const host::Event& event : pEvents) {
       tally.Tick();
-      tally.Add(host::EventKind::kFade, "veil", std::string(fade));
+      tally.Add(event);
     }
-    tally.Add(host::EventKind::kSample, "door", "sample door");
+    tally.Add({kSample, "door", ""});
     return tally.Told();
   };
-  EXPECT_THAT(told({"fade veil (to 255)", "fade veil (to 255)"}),
-              ElementsAre("   +0 sample door (2 times)", "   +1 fade veil (to 255) (2 times)"));
-  const auto cells = told({"fade veil (cell 0)", "fade veil (cell 1)", "fade veil (cell 2)"});
+  EXPECT_THAT(told({{kFade, "veil", "to 255 at once"}, {kFade, "veil", "to 255 at once"}}),
+              ElementsAre("   +0 sample door (2 times)", "   +1 fade veil (to 255 at once) (2 times)"));
+  // A cell is counted by its object, though its subject also holds the cell.
+  const auto cells = told({{kCell, "veil 0", ""}, {kCell, "veil 1", ""}, {kCell, "veil 2", ""}});
   EXPECT_THAT(cells, ElementsAre("   +0 sample door (2 times)",
-                                 testing::MatchesRegex(R"(   \+1 fade veil \(cell 0\) \(3 times, details vary, digest )"
+                                 testing::MatchesRegex(R"(   \+1 cell veil 0 \(3 times, details vary, digest )"
                                                        R"([0-9a-f]{8}\))")));
-  EXPECT_NE(cells, told({"fade veil (cell 0)", "fade veil (cell 1)", "fade veil (cell 3)"}));
-  EXPECT_NE(cells, told({"fade veil (cell 0)", "fade veil (cell 2)", "fade veil (cell 1)"}));
+  EXPECT_NE(cells, told({{kCell, "veil 0", ""}, {kCell, "veil 1", ""}, {kCell, "veil 3", ""}}));
+  EXPECT_NE(cells, told({{kCell, "veil 0", ""}, {kCell, "veil 2", ""}, {kCell, "veil 1", ""}}));
+  EXPECT_THAT(told({{kCell, "veil 0", ""}, {kCell, "lamp 0", ""}}), testing::SizeIs(3));
   EXPECT_THAT(console::Tally().Told(), ElementsAre("      nothing"));
 }
 
