@@ -43,7 +43,8 @@ struct Heard {
 struct Tried {
   std::string answer;
   std::string end;
-  std::string taker;  // the spot that took the click, where it is another than the one clicked
+  bool restless = false;  // not at rest when it was given up
+  std::string taker;      // the spot that took the click, where it is another than the one clicked
 };
 
 // A spot that a bare click can reach, or an item in the bar, as the player's next action finds the game.
@@ -102,6 +103,7 @@ class Copy {
       for (int ticks = 0, quiet = 0; quiet < Console::kQuietTicks && !HasStopped(entries); ++ticks) {
         if (ticks == kMostTicks) {
           tried.end = fmt::format("not at rest after {} ticks", kMostTicks);
+          tried.restless = true;
           break;
         }
         console_->Player().Wait();
@@ -115,14 +117,17 @@ class Copy {
     return tried;
   }
 
-  // Lets the ticks pass without an action, noting the states after each.
+  // Lets the ticks pass without an action, noting the states after each, and whether all came to rest as a try would.
   void Pass(int pTicks) {
     NoteStates();
-    for (int tick = 0; tick < pTicks && !console_->Game().IsOver(); ++tick) {
+    for (int tick = 0, quiet = 0; tick < pTicks && !console_->Game().IsOver(); ++tick) {
       console_->Player().Wait();
       NoteStates();
+      quiet = console_->IsAtRest() ? quiet + 1 : 0;
+      if (quiet >= Console::kQuietTicks) cameToRest_ = true;
     }
   }
+  bool CameToRest() const { return cameToRest_; }
 
  private:
   host::Stage& Stage() const { return console_->Stage(); }
@@ -149,6 +154,7 @@ class Copy {
 
   // Before the console, whose start-up already tells its events.
   bool listening_ = false;
+  bool cameToRest_ = false;
   int ticks_ = 0;
   std::vector<Heard> told_;
   std::vector<std::map<int, int>> states_;
@@ -230,7 +236,9 @@ Names TryAgainst(const Console& pConsole, const host::SavedGame& pSaved, const C
   if (!tried.taker.empty() && tried.taker != clicked) head += fmt::format(", taken by {}", tried.taker);
   if (!tried.answer.empty()) head += fmt::format(": {}", tried.answer);
   Names told = {head};
-  for (std::string& line : Retold(Unheard(copy.Told(), pBaseline.Told()), copy.Ticks(), tried.end)) {
+  // That all is still under way is what time alone brings too, where it does not come to rest without the try.
+  const std::string end = tried.restless && !pBaseline.CameToRest() ? "" : tried.end;
+  for (std::string& line : Retold(Unheard(copy.Told(), pBaseline.Told()), copy.Ticks(), end)) {
     told.push_back(std::move(line));
   }
 

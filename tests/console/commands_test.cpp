@@ -278,6 +278,17 @@ TEST(Probe, TellsWhatEachSpotAnswersInACopyAndLeavesTheGameAsItWas) {
   EXPECT_THAT(scene.TakeFailures(), ElementsAre(HasSubstr("it was told to")));
 }
 
+// That the game is not at rest after a try is not told where it would not be without the try either.
+TEST(Probe, LeavesToTimeWhatKeepsTheGameFromRestWithoutTheTry) {
+  Scene scene(R"(object = [{name = "lamp", behaviour = "probe"}, {name = "veil", behaviour = "probe"}])", WithProps());
+  scene.Object("veil").opacity.Start(0, 255, 1000);
+  console::Surveys surveys;
+  EXPECT_THAT(console::Probe(scene.Console(), surveys).text, HasSubstr("? click lamp 0\n"
+                                                                       "?       log lamp OnClick 0\n"
+                                                                       "?   +50\n"
+                                                                       "? click veil 0\n"));
+}
+
 // In casual mode the wait is longer, as the hint sparkles come too.
 TEST(Probe, TellsWhatIsDueAndOnceEachWhatComesOfWaiting) {
   for (const bool casual : {false, true}) {
