@@ -10,6 +10,7 @@ namespace qv::host {
 void Player::Wait() {
   game_.Tick();
   ready_ = true;
+  if (afterTick) afterTick();
 }
 
 void Player::GetReady() {
