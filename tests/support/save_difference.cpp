@@ -132,6 +132,7 @@ class Comparison {
     constexpr std::string_view kStage = "the stage";
     Compare(kStage, "stage", without_.stage, after_.stage);
     Compare(kStage, "last object id", without_.lastObjectId, after_.lastObjectId);
+    Compare(kStage, "last loop handle", without_.lastLoopHandle, after_.lastLoopHandle);
     Compare(kStage, "level", without_.level, after_.level);
     Compare(kStage, "next level", without_.nextLevel, after_.nextLevel);
     Compare(kStage, "levels visited", without_.visitedLevels, after_.visitedLevels);
@@ -150,7 +151,8 @@ class Comparison {
     for (const auto& [key, values] : pWithout.Items()) items[key].first = &values;
     for (const auto& [key, values] : pAfter.Items()) items[key].second = &values;
     const CustomData::Values none;
-    for (const auto& [key, values] : items) {
+    for (const auto& [name, values] : items) {
+      const std::string_view key = name;  // not every compiler lets a lambda take a structured binding
       const CustomData::Values& without = values.first != nullptr ? *values.first : none;
       const CustomData::Values& after = values.second != nullptr ? *values.second : none;
       if (without == after) continue;
@@ -257,37 +259,12 @@ class Comparison {
   std::vector<std::string> lines_;
 };
 
-// Gives the loops after the load the handles that they have without it.
-void LeaveOutLoopHandles(const SavedGame& pWithout, SavedGame& pAfter, const SameLoops& pSameLoops) {
-  pAfter.lastLoopHandle = pWithout.lastLoopHandle;
-  const auto rename = [&](const CustomData& pFrom, CustomData& pTo) {
-    for (const auto& [key, values] : pFrom.Items()) {
-      const auto loop = values.integer ? pSameLoops.find(*values.integer) : pSameLoops.end();
-      if (loop != pSameLoops.end() && pTo.HasInt(key) && pTo.Int(key) == loop->second) pTo.Set(key, *values.integer);
-    }
-  };
-  rename(pWithout.flags, pAfter.flags);
-  std::map<int, const SavedObject*> without;
-  for (const SavedObject& object : pWithout.objects) without[object.fields.id] = &object;
-  for (SavedObject& object : pAfter.objects) {
-    if (const auto found = without.find(object.fields.id); found != without.end()) {
-      rename(found->second->fields.data, object.fields.data);
-    }
-  }
-}
-
 }  // namespace
 
-std::vector<std::string> LoadDifferences(std::string_view pWithout, std::string_view pAfter,
-                                         const SameLoops& pSameLoops) {
+std::vector<std::string> LoadDifferences(std::string_view pWithout, std::string_view pAfter) {
   if (pWithout == pAfter) return {};
-  const SavedGame without = host::Decode(pWithout);
-  SavedGame after = host::Decode(pAfter);
-  LeaveOutLoopHandles(without, after, pSameLoops);
-  std::vector<std::string> lines = Comparison(without, after).Run();
-  if (lines.empty() && host::Encode(without) != host::Encode(after)) {
-    lines.emplace_back("the saves differ, though in nothing that is compared here");
-  }
+  std::vector<std::string> lines = Comparison(host::Decode(pWithout), host::Decode(pAfter)).Run();
+  if (lines.empty()) lines.emplace_back("the saves differ, though in nothing that is compared here");
   return lines;
 }
 

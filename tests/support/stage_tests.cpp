@@ -58,86 +58,26 @@ std::string ModeName(const GameOptions& pOptions) {
   return parts.empty() ? "plain" : fmt::format("{}", fmt::join(parts, "-"));
 }
 
-// What the comparison of a loaded game with its unloaded twin found in today's game and what has not yet been judged
-// against what each behaviour is meant to do on a load: each is to be mended, or left out with its reason. Any other
-// difference fails.
-constexpr std::string_view kUnjudged[8][24] = {
-    {R"(Sc3_Scr_Machine_Switch: custom data "MotorSoundId" (integer))", R"(Sc3_Scr_Sparks: only)",
-     R"(Sc6_scr_lever: cell)", R"(Sc6_scr_lever: polygons)", R"(Sc6_scr_lever: state)",
-     R"(Sc6_scr_machine: custom data "MotorSoundId" (integer))"},
-    {R"(Sc3_Scr_Teleporter: custom data "TeleporterSoundId" (integer))",
-     R"(Sc4_Scr_BG_Narrow_Hallway_Left: custom data "MotorSoundId" (integer))",
-     R"(Sc5_Scr_BG_Narrow_Hallway_Right: custom data "MotorSoundId" (integer))",
-     R"(Sc9_scr_Teleporter: custom data "TeleporterSoundId" (integer))", R"(sc1_scr_drawer: opacity)",
-     R"(sc1_scr_drawer: state)", R"(sc1_scr_portal: custom data "MotorSoundId" (integer))",
-     R"(sc7_bg_arcane_study: custom data "BurningSoundId" (integer))", R"(sc7_inv_scroll_braskoum: effect follows)",
-     R"(sc7_inv_scroll_dunmirek: effect follows)", R"(sc7_inv_scroll_oskava: effect follows)",
-     R"(sc7_scr_mirror: custom data "TeleporterSoundId" (integer))"},
-    {R"(sc0_scr_leaf: tick counter)",
-     R"(sc1_scr_door: cell)",
-     R"(sc1_scr_head_1: polygons)",
-     R"(sc1_scr_head_1: state)",
-     R"(sc1_scr_head_2: polygons)",
-     R"(sc1_scr_head_2: state)",
-     R"(sc1_scr_head_3: polygons)",
-     R"(sc1_scr_head_3: state)",
-     R"(sc1_scr_head_4: polygons)",
-     R"(sc1_scr_head_4: state)",
-     R"(sc1_scr_head_5: polygons)",
-     R"(sc1_scr_head_5: state)",
-     R"(sc1_scr_head_6: polygons)",
-     R"(sc1_scr_head_6: state)",
-     R"(sc1_scr_judge: polygons)",
-     R"(sc1_scr_judge: state)",
-     R"(sc1_scr_shadow: cell)",
-     R"(sc1_scr_shadow: cell cycle's count)",
-     R"(sc1_scr_shadow: draw mode)",
-     R"(sc1_scr_shadow: state)",
-     R"(the stage: flag "TotalAnswerSum" (integer))",
-     R"(the stage: flag "TotalAnswersDone" (integer))"},
-    {R"(Sc001_scr_cover_dust: only)", R"(Sc1_scr_dry_leaves: custom data "BurningSoundId" (integer))",
-     R"(Sc6_scr_rune: custom data "RuneSoundId" (integer))", R"(Sc6_scr_rune_magic: only)", R"(the stage: next level)",
-     R"(the stage: pointer's object)"},
-    {R"(sc00_solar_cooker_show: state)", R"(sc04_scr_door: cell)",
-     R"(sc04_scr_door: custom data "PlayedGoodJobOnce" (boolean))", R"(sc04_scr_door: opacity)",
-     R"(sc04_scr_door: state)", R"(sc06_scr_fan: cell)", R"(sc06_scr_fan: cell cycle's count)",
-     R"(sc06_scr_fan: custom data "aLoopSoundId" (integer))", R"(sc06_scr_fan: tick counter)",
-     R"(sc11_scr_panel: custom data "ParticlesActive" (boolean))", R"(sc11_scr_panel: polygons)",
-     R"(the stage: flag "PanelActive" (boolean))"},
-    {R"(sc01_scr_planar_storage: custom data "aPlanarStorageSpell" (boolean))",
-     R"(sc01_scr_planar_storage: custom data "aSet_Flag" (boolean))", R"(sc01_scr_rune: only)",
-     R"(sc04_inv_scroll_element: effect follows)", R"(sc04_inv_scroll_invisible: effect follows)",
-     R"(sc04_inv_scroll_levitate: effect follows)", R"(sc04_inv_scroll_lower: effect follows)",
-     R"(sc04_inv_scroll_planar: effect follows)", R"(sc05_scr_rubble: custom data "StoneSoundId" (integer))",
-     R"(the stage: next level)", R"(the stage: pointer's object)", R"(the stage: pointer's polygon)"},
-    {R"(sc00_inv_flint: only)",
-     R"(sc00_scr_stone: custom data "HintAlreadyShown" (boolean))",
-     R"(sc00_scr_stone: polygons)",
-     R"(sc00_scr_stone: state)",
-     R"(sc02_scr_brazier: custom data "BurningSoundId" (integer))",
-     R"(sc03_scr_row1: custom data "CurrentBook" (integer))",
-     R"(sc03_scr_row1: custom data "PolygonActive" (boolean))",
-     R"(sc03_scr_row1: opacity)",
-     R"(sc03_scr_row1: small image)",
-     R"(sc03_scr_row2: custom data "CurrentBook" (integer))",
-     R"(sc03_scr_row2: custom data "PolygonActive" (boolean))",
-     R"(sc03_scr_row2: opacity)",
-     R"(sc03_scr_row2: small image)",
-     R"(sc03_scr_row3: custom data "CurrentBook" (integer))",
-     R"(sc03_scr_row3: custom data "PolygonActive" (boolean))",
-     R"(sc03_scr_row3: opacity)",
-     R"(sc03_scr_row3: small image)",
-     R"(sc03_scr_shutter: cell)",
-     R"(sc03_scr_shutter: custom data "OldCell" (integer))",
-     R"(sc03_scr_shutter: opacity)",
-     R"(sc03_scr_shutter: state)",
-     R"(slot 6 of the bar: only)",
-     R"(the stage: last object id)",
-     R"(the stage: ticks the bar has been shown)"},
-    {R"(sc01_scr_morvek: cell)", R"(sc01_scr_morvek: custom data "OldCell" (integer))", R"(sc01_scr_morvek: draw mode)",
-     R"(sc01_scr_morvek: opacity)", R"(sc01_scr_morvek: polygons)", R"(sc01_scr_morvek: small image)",
-     R"(sc01_scr_morvek: state)", R"(sc01_scr_morvek_stand: draw mode)", R"(sc01_scr_morvek_stand: state)",
-     R"(the stage: flag "HalfBattle" (boolean))", R"(the stage: flag "MorvekRisen" (boolean))"},
+// What a load changes as the behaviours are meant to act on one, left out of what the reloading runs compare with their
+// unloaded twins: a stage, and the start of a difference.
+struct LeftOut {
+  int stage;
+  std::string_view difference;
+};
+constexpr LeftOut kLeftOut[] = {
+    // A scroll's OnLoad starts its glow again, following it, whenever none runs: also while the scroll is still on its
+    // way to the bar, where without the load its glow starts on arrival.
+    {1, "sc7_inv_scroll_braskoum: effect follows"},
+    {1, "sc7_inv_scroll_dunmirek: effect follows"},
+    {1, "sc7_inv_scroll_oskava: effect follows"},
+    {5, "sc04_inv_scroll_element: effect follows"},
+    {5, "sc04_inv_scroll_invisible: effect follows"},
+    {5, "sc04_inv_scroll_levitate: effect follows"},
+    {5, "sc04_inv_scroll_lower: effect follows"},
+    {5, "sc04_inv_scroll_planar: effect follows"},
+    // The verdict door's OnLoad puts it on its first cell. Every entry into the hall shows it closed anyway, so a load
+    // elsewhere changes nothing that is seen.
+    {2, "sc1_scr_door: cell"},
 };
 
 // Of the plain mode, with a save and a load before the steps.
@@ -330,15 +270,15 @@ void TestWalkthrough(int pStage) {
 void TestReloading(int pStage, bool pFreshStartUp) {
   bool reloading = true;
   Told told;
+  std::vector<std::string_view> leftOut;
+  for (const LeftOut& entry : kLeftOut) {
+    if (entry.stage == pStage) leftOut.push_back(entry.difference);
+  }
   Console firstTwin = StartAlone(pStage, {});
   Console secondTwin = StartAlone(pStage, {});
   std::optional<UnloadedTwin> twin;
   const auto reload = [&](Console& pConsole, const std::string& pLine, console::Transcript* pTranscript) {
-    if (!twin) {
-      const auto& unjudged = kUnjudged[pStage];
-      const auto count = std::ranges::find(unjudged, std::string_view()) - std::begin(unjudged);
-      twin.emplace(pConsole, firstTwin, secondTwin, pFreshStartUp, std::span(unjudged).first(count));
-    }
+    if (!twin) twin.emplace(pConsole, firstTwin, secondTwin, pFreshStartUp, leftOut);
     if (pLine.find("# reloading off") != std::string::npos) reloading = false;
     if (pLine.find("# reloading on") != std::string::npos) reloading = true;
     // Saving takes a tick, which an `expect` must not have between itself and its command.

@@ -16,19 +16,6 @@ namespace {
 
 constexpr std::size_t kMostTold = 20;
 
-// Loops of the same sample, in the order in which they were started.
-SameLoops Pair(const host::SilentAudio& pWithout, const host::SilentAudio& pAfter) {
-  std::map<std::string_view, std::vector<int>> after;
-  for (const auto& [handle, sample] : pAfter.Loops()) after[sample].push_back(handle);
-  std::map<std::string_view, std::size_t> taken;
-  SameLoops same;
-  for (const auto& [handle, sample] : pWithout.Loops()) {
-    const std::vector<int>& handles = after[sample];
-    if (std::size_t& next = taken[sample]; next < handles.size()) same[handle] = handles[next++];
-  }
-  return same;
-}
-
 bool MaySave(const console::Console& pConsole) {
   return !pConsole.Game().IsOver() && pConsole.Stage().Panels().Top() == nullptr;
 }
@@ -36,8 +23,8 @@ bool MaySave(const console::Console& pConsole) {
 }  // namespace
 
 UnloadedTwin::UnloadedTwin(console::Console& pGame, console::Console& pFirstTwin, console::Console& pSecondTwin,
-                           bool pFreshStartUp, std::span<const std::string_view> pUnjudged)
-    : game_(pGame), twins_{&pFirstTwin, &pSecondTwin}, fresh_(pFreshStartUp), unjudged_(pUnjudged) {
+                           bool pFreshStartUp, std::span<const std::string_view> pLeftOut)
+    : game_(pGame), twins_{&pFirstTwin, &pSecondTwin}, fresh_(pFreshStartUp), leftOut_(pLeftOut) {
   for (console::Console* twin : twins_) Watch(*twin);
 }
 
@@ -72,6 +59,7 @@ void UnloadedTwin::Reload(console::Transcript* pTranscript) {
   loaded.Save();
   Load(game_, bytes);
   Load(loaded, bytes);
+  EnterAsALoadDoes(unloaded);
   for (console::Console* twin : twins_) twin->Game().RandomSource() = game_.Game().RandomSource();
   // Anew, since a fresh start-up has another player.
   game_.Player().afterTick = [this] { AfterTick(false); };
@@ -97,6 +85,15 @@ void UnloadedTwin::Watch(console::Console& pTwin) {
   };
 }
 
+// What a load does beside restoring the save: the sounds and the effects stop, and the level is entered anew.
+void UnloadedTwin::EnterAsALoadDoes(console::Console& pTwin) {
+  host::Stage& stage = pTwin.Stage();
+  pTwin.Game().Audio().StopLoopsAndAmbience();
+  for (const auto& live : stage.Objects().All()) live->effect.Lose();
+  stage.Begin(stage.CurrentLevel());
+  pTwin.Game().Settle();
+}
+
 void UnloadedTwin::Load(console::Console& pConsole, const std::string& pBytes) const {
   if (fresh_) {
     pConsole.RestartAndLoad(pBytes);
@@ -114,20 +111,18 @@ void UnloadedTwin::AfterTick(bool pIsTwin) {
   if (!seen_[0] || !seen_[1]) return;
   const std::string twin = *std::exchange(seen_[1], std::nullopt);
   const std::string game = *std::exchange(seen_[0], std::nullopt);
-  Compare(twin, game, "one tick after the load, the game differs from its twin without it",
-          Pair(twins_[unloaded_]->Game().Audio(), game_.Game().Audio()));
+  Compare(twin, game, "one tick after the load, the game differs from its twin without it");
 }
 
-void UnloadedTwin::Compare(const std::string& pTwin, const std::string& pGame, std::string_view pWhat,
-                           const SameLoops& pSameLoops) const {
-  std::vector<std::string> differences = LoadDifferences(pTwin, pGame, pSameLoops);
+void UnloadedTwin::Compare(const std::string& pTwin, const std::string& pGame, std::string_view pWhat) const {
+  std::vector<std::string> differences = LoadDifferences(pTwin, pGame);
   std::erase_if(differences, [&](const std::string& pDifference) {
     // Without the id that tells apart objects of one name.
     std::string difference = pDifference;
     const std::size_t who = difference.find(": ");
     if (const std::size_t id = difference.rfind(" (id ", who); id != std::string::npos) difference.erase(id, who - id);
-    return std::ranges::any_of(unjudged_, [&](std::string_view pUnjudged) {
-      return difference.starts_with(pUnjudged) && difference.substr(pUnjudged.size()).starts_with(" ");
+    return std::ranges::any_of(leftOut_, [&](std::string_view pLeftOut) {
+      return difference.starts_with(pLeftOut) && difference.substr(pLeftOut.size()).starts_with(" ");
     });
   });
   if (differences.empty()) return;

@@ -6,7 +6,6 @@
 
 #include "console/console.h"
 #include "console/transcript.h"
-#include "tests/support/save_difference.h"
 
 namespace qv {
 
@@ -19,16 +18,19 @@ namespace qv {
 // (a timer kept in a working value, say) is the same in both. The twins take turns: at each step one is left unloaded
 // and compared, and the other loads the game's save, to be the twin that is compared at the next.
 //
-// A load into a fresh start-up draws other random numbers, and so the twins take over the game's source of them at
-// each load: what is compared is then what the load changed, not what chance drew.
+// The unloaded twin still has what a load does beyond restoring the save, as the engine does it: its loops, ambience
+// and particle effects stop, and its level is entered anew, so that its objects run OnLevelLoad. What an entry does is
+// what every entry does, and the walkthroughs pin it there; what is compared is what the save keeps and OnLoad gives
+// back. A load into a fresh start-up draws other random numbers, and so the twins take over the game's source of them
+// at each load: what is compared is then what the load changed, not what chance drew.
 class UnloadedTwin {
  public:
   // The twins must have been started up as the game was, and have played as far, without a load. The game must tick
   // no more once this has gone, or be gone itself.
   //
-  // A difference that begins as one of the unjudged ones, such as `sc0_scr_leaf: tick counter`, is let pass.
+  // A difference that begins as one of those left out, such as `sc1_scr_door: cell`, passes, whatever the object's id.
   UnloadedTwin(console::Console& pGame, console::Console& pFirstTwin, console::Console& pSecondTwin, bool pFreshStartUp,
-               std::span<const std::string_view> pUnjudged = {});
+               std::span<const std::string_view> pLeftOut = {});
   UnloadedTwin(const UnloadedTwin&) = delete;
   UnloadedTwin& operator=(const UnloadedTwin&) = delete;
   ~UnloadedTwin();
@@ -41,10 +43,10 @@ class UnloadedTwin {
 
  private:
   void Watch(console::Console& pTwin);
+  static void EnterAsALoadDoes(console::Console& pTwin);
   void Load(console::Console& pConsole, const std::string& pBytes) const;
   void AfterTick(bool pIsTwin);
-  void Compare(const std::string& pTwin, const std::string& pGame, std::string_view pWhat,
-               const SameLoops& pSameLoops = {}) const;
+  void Compare(const std::string& pTwin, const std::string& pGame, std::string_view pWhat) const;
 
   console::Console& game_;
   console::Console* twins_[2];
@@ -52,7 +54,7 @@ class UnloadedTwin {
   bool armed_[2] = {};  // the game, and that twin: for a look after the next tick
   std::optional<std::string> seen_[2];
   bool fresh_;
-  std::span<const std::string_view> unjudged_;
+  std::span<const std::string_view> leftOut_;
 };
 
 }  // namespace qv
