@@ -56,7 +56,7 @@ void UnloadedTwin::Reload(console::Transcript* pTranscript) {
   console::Console& unloaded = *twins_[unloaded_];
   console::Console& loaded = *twins_[1 - unloaded_];
   Compare(unloaded.Save(), bytes, "before the load, the twin that has lived as the game has differs from it");
-  loaded.Save();
+  // The other twin's own save would be thrown away by the load, as would all that it did.
   Load(game_, bytes);
   Load(loaded, bytes);
   EnterAsALoadDoes(unloaded);
