@@ -81,8 +81,8 @@ class Comparison {
     CompareSlots();
     CompareEntries("hint", without_.hints, after_.hints, [&](std::string_view pWho, const auto& pW, const auto& pA) {
       Compare(pWho, "level", pW.level, pA.level);
-      Compare(pWho, "first target", Shown(pW.first), Shown(pA.first));
-      Compare(pWho, "second target", Shown(pW.second), Shown(pA.second));
+      CompareTold(pWho, "first target", Shown(pW.first), Shown(pA.first));
+      CompareTold(pWho, "second target", Shown(pW.second), Shown(pA.second));
     });
     CompareEntries("exit marker", without_.markers, after_.markers,
                    [&](std::string_view pWho, const auto& pW, const auto& pA) {
@@ -100,9 +100,17 @@ class Comparison {
  private:
   template <class Value>
   void Compare(std::string_view pWho, std::string_view pWhat, const Value& pWithout, const Value& pAfter) {
-    if (pWithout == pAfter) return;
-    lines_.push_back(
-        fmt::format("{}: {} is {} after the load, {} without it", pWho, pWhat, Shown(pAfter), Shown(pWithout)));
+    if (pWithout != pAfter) Differ(pWho, pWhat, Shown(pWithout), Shown(pAfter));
+  }
+
+  // For values already told, such as names, which take no quotes.
+  void CompareTold(std::string_view pWho, std::string_view pWhat, const std::string& pWithout,
+                   const std::string& pAfter) {
+    if (pWithout != pAfter) Differ(pWho, pWhat, pWithout, pAfter);
+  }
+
+  void Differ(std::string_view pWho, std::string_view pWhat, std::string_view pWithout, std::string_view pAfter) {
+    lines_.push_back(fmt::format("{}: {} is {} after the load, {} without it", pWho, pWhat, pAfter, pWithout));
   }
 
   void Only(std::string_view pWho, bool pAfter) {
@@ -139,8 +147,8 @@ class Comparison {
     Compare(kStage, "ticks", without_.ticks, after_.ticks);
     Compare(kStage, "bar opened by the player", without_.barOpenedByPlayer, after_.barOpenedByPlayer);
     Compare(kStage, "ticks the bar has been shown", without_.barTicksShown, after_.barTicksShown);
-    Compare(kStage, "held object", NameOf(without_.heldId), NameOf(after_.heldId));
-    Compare(kStage, "pointer's object", NameOf(without_.pointer.objectId), NameOf(after_.pointer.objectId));
+    CompareTold(kStage, "held object", NameOf(without_.heldId), NameOf(after_.heldId));
+    CompareTold(kStage, "pointer's object", NameOf(without_.pointer.objectId), NameOf(after_.pointer.objectId));
     Compare(kStage, "pointer's polygon", without_.pointer.polygon, after_.pointer.polygon);
     Compare(kStage, "zoom enabled", without_.zoomEnabled, after_.zoomEnabled);
   }
@@ -189,7 +197,7 @@ class Comparison {
     const LevelObjectFields& a = pAfter.fields;
     Compare(pWho, "place in the level data", pWithout.source, pAfter.source);
     Compare(pWho, "level", pWithout.level, pAfter.level);
-    Compare(pWho, "cell cycle's count", Shown(pWithout.cycleCount), Shown(pAfter.cycleCount));
+    CompareTold(pWho, "cell cycle's count", Shown(pWithout.cycleCount), Shown(pAfter.cycleCount));
     Compare(pWho, "name", w.name, a.name);
     Compare(pWho, "type", w.type, a.type);
     Compare(pWho, "behaviour", w.behaviourId, a.behaviourId);
@@ -207,10 +215,10 @@ class Comparison {
     Compare(pWho, "small position", w.smallPosition, a.smallPosition);
     Compare(pWho, "big position", w.bigPosition, a.bigPosition);
     Compare(pWho, "frame position", w.framePosition, a.framePosition);
-    Compare(pWho, "opacity", Shown(w.opacity), Shown(a.opacity));
-    Compare(pWho, "position", Shown(w.position), Shown(a.position));
-    Compare(pWho, "polygons", Shown(w.polygons), Shown(a.polygons));
-    Compare(pWho, "close button", Shown(w.closeButton), Shown(a.closeButton));
+    CompareTold(pWho, "opacity", Shown(w.opacity), Shown(a.opacity));
+    CompareTold(pWho, "position", Shown(w.position), Shown(a.position));
+    CompareTold(pWho, "polygons", Shown(w.polygons), Shown(a.polygons));
+    CompareTold(pWho, "close button", Shown(w.closeButton), Shown(a.closeButton));
     CompareData(pWho, "custom data", w.data, a.data);
   }
 
@@ -226,7 +234,7 @@ class Comparison {
       const host::SavedSlot& a = after_.slots[index];
       Compare(who, "id", w.id, a.id);
       Compare(who, "occupied", w.occupied, a.occupied);
-      Compare(who, "owner", NameOf(w.ownerId), NameOf(a.ownerId));
+      CompareTold(who, "owner", NameOf(w.ownerId), NameOf(a.ownerId));
     }
   }
 

@@ -59,25 +59,25 @@ std::string ModeName(const GameOptions& pOptions) {
 }
 
 // What a load changes as the behaviours are meant to act on one, left out of what the reloading runs compare with their
-// unloaded twins: a stage, and the start of a difference.
+// unloaded twins.
 struct LeftOut {
   int stage;
-  std::string_view difference;
+  MeantChange change;
 };
 constexpr LeftOut kLeftOut[] = {
     // A scroll's OnLoad starts its glow again, following it, whenever none runs: also while the scroll is still on its
-    // way to the bar, where without the load its glow starts on arrival.
-    {1, "sc7_inv_scroll_braskoum: effect follows"},
-    {1, "sc7_inv_scroll_dunmirek: effect follows"},
-    {1, "sc7_inv_scroll_oskava: effect follows"},
-    {5, "sc04_inv_scroll_element: effect follows"},
-    {5, "sc04_inv_scroll_invisible: effect follows"},
-    {5, "sc04_inv_scroll_levitate: effect follows"},
-    {5, "sc04_inv_scroll_lower: effect follows"},
-    {5, "sc04_inv_scroll_planar: effect follows"},
-    // The verdict door's OnLoad puts it on its first cell. Every entry into the hall shows it closed anyway, so a load
-    // elsewhere changes nothing that is seen.
-    {2, "sc1_scr_door: cell"},
+    // way to the bar, where without the load its glow starts on arrival. Once it has arrived the two are alike.
+    {1, {"sc7_inv_scroll_braskoum: effect follows is true after the load, false without it"}},
+    {1, {"sc7_inv_scroll_dunmirek: effect follows is true after the load, false without it"}},
+    {1, {"sc7_inv_scroll_oskava: effect follows is true after the load, false without it"}},
+    {5, {"sc04_inv_scroll_element: effect follows is true after the load, false without it"}},
+    {5, {"sc04_inv_scroll_invisible: effect follows is true after the load, false without it"}},
+    {5, {"sc04_inv_scroll_levitate: effect follows is true after the load, false without it"}},
+    {5, {"sc04_inv_scroll_lower: effect follows is true after the load, false without it"}},
+    {5, {"sc04_inv_scroll_planar: effect follows is true after the load, false without it"}},
+    // The verdict door's OnLoad puts it on its first cell while its way is not open. Every entry into the hall shows it
+    // closed anyway, so a load elsewhere changes nothing that is seen; in the hall it would show an open door shut.
+    {2, {"sc1_scr_door: cell is 0 after the load", 1}},
 };
 
 // Of the plain mode, with a save and a load before the steps.
@@ -270,9 +270,9 @@ void TestWalkthrough(int pStage) {
 void TestReloading(int pStage, bool pFreshStartUp) {
   bool reloading = true;
   Told told;
-  std::vector<std::string_view> leftOut;
+  std::vector<MeantChange> leftOut;
   for (const LeftOut& entry : kLeftOut) {
-    if (entry.stage == pStage) leftOut.push_back(entry.difference);
+    if (entry.stage == pStage) leftOut.push_back(entry.change);
   }
   Console firstTwin = StartAlone(pStage, {});
   Console secondTwin = StartAlone(pStage, {});

@@ -1,6 +1,7 @@
 #include "tests/support/unloaded_twin.h"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -23,7 +24,7 @@ bool MaySave(const console::Console& pConsole) {
 }  // namespace
 
 UnloadedTwin::UnloadedTwin(console::Console& pGame, console::Console& pFirstTwin, console::Console& pSecondTwin,
-                           bool pFreshStartUp, std::span<const std::string_view> pLeftOut)
+                           bool pFreshStartUp, std::span<const MeantChange> pLeftOut)
     : game_(pGame), twins_{&pFirstTwin, &pSecondTwin}, fresh_(pFreshStartUp), leftOut_(pLeftOut) {
   for (console::Console* twin : twins_) Watch(*twin);
 }
@@ -121,8 +122,12 @@ void UnloadedTwin::Compare(const std::string& pTwin, const std::string& pGame, s
     std::string difference = pDifference;
     const std::size_t who = difference.find(": ");
     if (const std::size_t id = difference.rfind(" (id ", who); id != std::string::npos) difference.erase(id, who - id);
-    return std::ranges::any_of(leftOut_, [&](std::string_view pLeftOut) {
-      return difference.starts_with(pLeftOut) && difference.substr(pLeftOut.size()).starts_with(" ");
+    return std::ranges::any_of(leftOut_, [&](const MeantChange& pLeftOut) {
+      if (!difference.starts_with(pLeftOut.difference) || pLeftOut.seenOnLevel == game_.Stage().CurrentLevel())
+        return false;
+      const std::string_view rest = std::string_view(difference).substr(pLeftOut.difference.size());
+      // Not in the middle of a word, as `door` is in `door_2`.
+      return rest.empty() || (std::isalnum(static_cast<unsigned char>(rest.front())) == 0 && rest.front() != '_');
     });
   });
   if (differences.empty()) return;

@@ -9,10 +9,19 @@
 
 namespace qv {
 
+// A difference that the behaviours mean a load to make, left out of the comparison: the start of its line, such as
+// `sc1_scr_door: cell is 0 after the load`, whatever the object's id, unless the game is on the level where it would be
+// seen.
+struct MeantChange {
+  std::string_view difference;
+  int seenOnLevel = -1;  // none
+};
+
 // A game that is saved and loaded between its steps, beside two twins that take the same steps and make the same saves,
 // so that what each load changes shows. Saving and loading must change nothing: one tick after each load, once the
 // loaded game has had the tick that follows any load, it is compared as a whole save with a twin that has had that
-// same tick without the load, and a difference throws an Error that names each object and field.
+// same tick without the load, and a difference throws a std::runtime_error that names each object and field, a line
+// each.
 //
 // That twin has lived as the game has, loads and all, up to this step, so that what earlier loads rightly restarted
 // (a timer kept in a working value, say) is the same in both. The twins take turns: at each step one is left unloaded
@@ -27,10 +36,8 @@ class UnloadedTwin {
  public:
   // The twins must have been started up as the game was, and have played as far, without a load. The game must tick
   // no more once this has gone, or be gone itself.
-  //
-  // A difference that begins as one of those left out, such as `sc1_scr_door: cell`, passes, whatever the object's id.
   UnloadedTwin(console::Console& pGame, console::Console& pFirstTwin, console::Console& pSecondTwin, bool pFreshStartUp,
-               std::span<const std::string_view> pLeftOut = {});
+               std::span<const MeantChange> pLeftOut = {});
   UnloadedTwin(const UnloadedTwin&) = delete;
   UnloadedTwin& operator=(const UnloadedTwin&) = delete;
   ~UnloadedTwin();
@@ -54,7 +61,7 @@ class UnloadedTwin {
   bool armed_[2] = {};  // the game, and that twin: for a look after the next tick
   std::optional<std::string> seen_[2];
   bool fresh_;
-  std::span<const std::string_view> leftOut_;
+  std::span<const MeantChange> leftOut_;
 };
 
 }  // namespace qv
