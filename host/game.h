@@ -70,6 +70,8 @@ class Game final : public GameContext {
   bool IsTabletBuild() const override { return options_.tablet; }
   std::string_view DeviceType() const override;
   int Random(int pLeast, int pMost) override;
+  // Where Random() draws from. A test that plays a game beside another hands it over, so that both draw alike.
+  std::mt19937& RandomSource() { return random_; }
   void PromptForRating() override { events_.Report(EventKind::kRequest, "rating prompt"); }
 
  private:

@@ -11,6 +11,7 @@ namespace qv::host {
 void Player::Wait() {
   game_.Tick();
   ready_ = true;
+  if (afterTick) afterTick();
 }
 
 void Player::GetReady() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,10 @@ namespace qv::host {
 class Player {
  public:
   explicit Player(Game& pGame) : game_(pGame) {}
+
+  // Called after each tick that passes, before anything else happens, so that a test can look at the game between the
+  // ticks of a command.
+  std::function<void()> afterTick;
 
   void Wait();
   // Lets a tick pass if none has since the last action. It must come before each action, and before its objects are

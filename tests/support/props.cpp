@@ -32,6 +32,8 @@ void DefineProbe(BehaviourTable& pTable) {
   pTable.OnLoad = [](LevelObject& pObj) {
     Tell(pObj, "OnLoad");
     if (pObj.data.HasInt("LoadCell")) pObj.cell = pObj.data.Int("LoadCell");
+    if (pObj.data.HasInt("LoadValue")) pObj.data.Set("Value", pObj.data.Int("LoadValue"));
+    if (pObj.data.HasString("LoadExit")) pObj.Stage().Exits().Add(pObj, {1, pObj.data.String("LoadExit"), "up"});
   };
   pTable.OnSave = [](LevelObject& pObj) { Tell(pObj, "OnSave"); };
   pTable.OnLevelLoad = [](LevelObject& pObj) { Tell(pObj, "OnLevelLoad"); };

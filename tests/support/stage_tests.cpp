@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -23,6 +24,7 @@
 #include "tests/support/random_player.h"
 #include "tests/support/recorded.h"
 #include "tests/support/scene.h"
+#include "tests/support/unloaded_twin.h"
 
 namespace qv {
 namespace {
@@ -55,6 +57,28 @@ std::string ModeName(const GameOptions& pOptions) {
   if (pOptions.seed != 1) parts.push_back(fmt::format("seed-{}", pOptions.seed));
   return parts.empty() ? "plain" : fmt::format("{}", fmt::join(parts, "-"));
 }
+
+// What a load changes as the behaviours are meant to act on one, left out of what the reloading runs compare with their
+// unloaded twins.
+struct LeftOut {
+  int stage;
+  MeantChange change;
+};
+constexpr LeftOut kLeftOut[] = {
+    // A scroll's OnLoad starts its glow again, following it, whenever none runs: also while the scroll is still on its
+    // way to the bar, where without the load its glow starts on arrival. Once it has arrived the two are alike.
+    {1, {"sc7_inv_scroll_braskoum: effect follows is true after the load, false without it"}},
+    {1, {"sc7_inv_scroll_dunmirek: effect follows is true after the load, false without it"}},
+    {1, {"sc7_inv_scroll_oskava: effect follows is true after the load, false without it"}},
+    {5, {"sc04_inv_scroll_element: effect follows is true after the load, false without it"}},
+    {5, {"sc04_inv_scroll_invisible: effect follows is true after the load, false without it"}},
+    {5, {"sc04_inv_scroll_levitate: effect follows is true after the load, false without it"}},
+    {5, {"sc04_inv_scroll_lower: effect follows is true after the load, false without it"}},
+    {5, {"sc04_inv_scroll_planar: effect follows is true after the load, false without it"}},
+    // The verdict door's OnLoad puts it on its first cell while its way is not open. Every entry into the hall shows it
+    // closed anyway, so a load elsewhere changes nothing that is seen; in the hall it would show an open door shut.
+    {2, {"sc1_scr_door: cell is 0 after the load", 1}},
+};
 
 // Of the plain mode, with a save and a load before the steps.
 std::string ReloadingRecord(bool pFreshStartUp) { return pFreshStartUp ? "reloading-fresh.txt" : "reloading.txt"; }
@@ -122,7 +146,7 @@ void PlayWalkthrough(int pStage, const GameOptions& pOptions, const Playing& pPl
       noteEnd();
       CheckInvariants(console);
       CheckNamelessFlag(console);
-    } catch (const host::Error& error) {
+    } catch (const std::runtime_error& error) {
       FAIL() << fmt::format("{}:{}: {}\n{}\nin {}", script.name, index + 1, line, error.what(),
                             CommandLine(pStage, pOptions));
     }
@@ -132,27 +156,6 @@ void PlayWalkthrough(int pStage, const GameOptions& pOptions, const Playing& pPl
     told->text = out.str();
     told->script = script.lines;
     told->scriptName = fmt::format("data/s{:02}/walkthrough.txt", pStage);
-  }
-}
-
-void ReloadIfAllowed(Console& pConsole, bool pFreshStartUp, console::Transcript* pTranscript) {
-  const auto isAllowed = [&] { return !pConsole.Game().IsOver() && pConsole.Stage().Panels().Top() == nullptr; };
-  if (!isAllowed()) return;
-  // Told before the tick that readies the save, so that the tick stands under it.
-  if (pTranscript != nullptr) pTranscript->Line(pFreshStartUp ? "# saved, started up, loaded" : "# saved and loaded");
-  pConsole.Player().GetReady();
-  if (!isAllowed()) {
-    if (pTranscript != nullptr) {
-      pTranscript->Answer(pConsole.Game().IsOver() ? "not saved after all: the game is over"
-                                                   : "not saved after all: a panel has opened");
-    }
-    return;
-  }
-  const std::string bytes = pConsole.Save();
-  if (pFreshStartUp) {
-    pConsole.RestartAndLoad(bytes);
-  } else {
-    pConsole.Load(bytes);
   }
 }
 
@@ -268,12 +271,21 @@ void TestWalkthrough(int pStage) {
 void TestReloading(int pStage, bool pFreshStartUp) {
   bool reloading = true;
   Told told;
+  std::vector<MeantChange> leftOut;
+  for (const LeftOut& entry : kLeftOut) {
+    if (entry.stage == pStage) leftOut.push_back(entry.change);
+  }
+  Console firstTwin = StartAlone(pStage, {});
+  Console secondTwin = StartAlone(pStage, {});
+  std::optional<UnloadedTwin> twin;
   const auto reload = [&](Console& pConsole, const std::string& pLine, console::Transcript* pTranscript) {
+    if (!twin) twin.emplace(pConsole, firstTwin, secondTwin, pFreshStartUp, leftOut);
     if (pLine.find("# reloading off") != std::string::npos) reloading = false;
     if (pLine.find("# reloading on") != std::string::npos) reloading = true;
     // Saving takes a tick, which an `expect` must not have between itself and its command.
     const Words words(pLine);
-    if (reloading && !words.AtEnd() && words.Peek() != "expect") ReloadIfAllowed(pConsole, pFreshStartUp, pTranscript);
+    if (reloading && !words.AtEnd() && words.Peek() != "expect") twin->Reload(pTranscript);
+    twin->Play(pLine);
   };
   PlayWalkthrough(pStage, {}, {.beforeLine = reload, .told = &told});
   if (testing::Test::HasFatalFailure()) return;
