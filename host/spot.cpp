@@ -17,7 +17,8 @@ namespace {
 struct Layer {
   const LiveObject* live;
   int polygon;
-  int depth = 0;  // kept here, so that sorting them need not visit each object again and again
+  int depth = 0;                        // kept here, so that sorting them need not visit each object again and again
+  int number = CoverIndex::kUncovered;  // of its name, in the index
 };
 
 // The object's first active polygon, or else the one given if it is active.
@@ -49,16 +50,21 @@ class Search {
   // the target.
   std::vector<Layer> Above(int pPolygon) {
     std::vector<Layer> layers;
-    Reach({&target_, pPolygon});
+    Reach({&target_, pPolygon, 0, index_.NumberOf(target_.obj.name)});
     while (!waiting_.empty()) {
-      const LiveObject& live = *present_[waiting_.top()];
+      const int upper = waiting_.top();
       waiting_.pop();
+      const LiveObject& live = *present_[upper];
       // Its first polygon over any layer found so far, which may be another than the one that brought it.
+      const std::vector<Cover>& covers = live.source.covers;
+      const std::span<const int> covered = index_.CoveredBy(upper);
       std::optional<int> polygon;
-      for (const Cover& cover : live.source.covers) {
-        if (LiesOverALayer(cover)) polygon = Least(polygon, ActivePolygon(live, cover.polygon));
+      for (std::size_t index = 0; index < covers.size(); ++index) {
+        if (LiesOverALayer(covered[index], covers[index])) {
+          polygon = Least(polygon, ActivePolygon(live, covers[index].polygon));
+        }
       }
-      layers.push_back({&live, polygon.value(), live.obj.depth});
+      layers.push_back({&live, polygon.value(), live.obj.depth, index_.NumberOf(upper)});
       Reach(layers.back());
     }
     // Each was found above those before it.
@@ -101,10 +107,9 @@ class Search {
 
   bool IsFree(int pIndex) const { return !taken_[pIndex] && present_[pIndex] != &target_; }
 
-  bool LiesOverALayer(const Cover& pCover) const {
-    const CoverIndex::Covered* covered = index_.Find(pCover.object);
-    if (covered == nullptr) return false;
-    const OfName& named = layersOfName_[covered->number];
+  // The cover and the number of the name that it names.
+  bool LiesOverALayer(int pNumber, const Cover& pCover) const {
+    const OfName& named = layersOfName_[pNumber];
     if (!pCover.objectPolygon) return named.any;
     const int polygon = *pCover.objectPolygon;
     return polygon >= 0 && polygon < kMostPolygons && named.each[polygon];
@@ -113,13 +118,12 @@ class Search {
   // Queues the objects that now lie over a layer. Each cover is offered once: for the first layer of its name, or for
   // the first of its name on its polygon.
   void Reach(const Layer& pLayer) {
-    const CoverIndex::Covered* covered = index_.Find(pLayer.live->obj.name);
-    if (covered == nullptr) return;
-    OfName& named = layersOfName_[covered->number];
-    if (!std::exchange(named.any, true)) Offer(covered->Over(CoverIndex::kAllPolygons));
+    if (pLayer.number == CoverIndex::kUncovered) return;
+    OfName& named = layersOfName_[pLayer.number];
+    if (!std::exchange(named.any, true)) Offer(index_.Covering(pLayer.number, CoverIndex::kAllPolygons));
     if (pLayer.polygon < 0 || pLayer.polygon >= kMostPolygons || named.each[pLayer.polygon]) return;
     named.each.set(pLayer.polygon);
-    Offer(covered->Over(pLayer.polygon));
+    Offer(index_.Covering(pLayer.number, pLayer.polygon));
   }
 
   void Offer(std::span<const CoverIndex::Entry> pEntries) {
@@ -157,7 +161,7 @@ class Search {
 
 std::vector<Spot> SpotsAt(const Roster& pRoster, const LiveObject& pTarget, int pPolygon) {
   // Most objects neither cover another nor are covered.
-  if (pTarget.source.covers.empty() && pRoster.Covers().Find(pTarget.obj.name) == nullptr) {
+  if (pTarget.source.covers.empty() && pRoster.Covers().NumberOf(pTarget.obj.name) == CoverIndex::kUncovered) {
     return {{pTarget.obj.id, pPolygon}};
   }
   Search search(pRoster, pTarget);
