@@ -50,7 +50,8 @@ class Search {
   // the target.
   std::vector<Layer> Above(int pPolygon) {
     std::vector<Layer> layers;
-    Reach({&target_, pPolygon, 0, index_.NumberOf(target_.obj.name)});
+    aimed_ = {&target_, pPolygon, 0, index_.NumberOf(target_.obj.name)};
+    Reach(aimed_);
     while (!waiting_.empty()) {
       const int upper = waiting_.top();
       waiting_.pop();
@@ -112,7 +113,9 @@ class Search {
     const OfName& named = layersOfName_[pNumber];
     if (!pCover.objectPolygon) return named.any;
     const int polygon = *pCover.objectPolygon;
-    return polygon >= 0 && polygon < kMostPolygons && named.each[polygon];
+    if (polygon >= 0 && polygon < kMostPolygons) return named.each[polygon];
+    // Only the target's can lie beyond, where a save has put the pointer.
+    return pNumber == aimed_.number && polygon == aimed_.polygon;
   }
 
   // Queues the objects that now lie over a layer. Each cover is offered once: for the first layer of its name, or for
@@ -121,8 +124,10 @@ class Search {
     if (pLayer.number == CoverIndex::kUncovered) return;
     OfName& named = layersOfName_[pLayer.number];
     if (!std::exchange(named.any, true)) Offer(index_.Covering(pLayer.number, CoverIndex::kAllPolygons));
-    if (pLayer.polygon < 0 || pLayer.polygon >= kMostPolygons || named.each[pLayer.polygon]) return;
-    named.each.set(pLayer.polygon);
+    if (pLayer.polygon >= 0 && pLayer.polygon < kMostPolygons) {
+      if (named.each[pLayer.polygon]) return;
+      named.each.set(pLayer.polygon);
+    }
     Offer(index_.Covering(pLayer.number, pLayer.polygon));
   }
 
@@ -147,6 +152,7 @@ class Search {
   const std::vector<LiveObject*>& present_;
   const CoverIndex& index_;
   const LiveObject& target_;
+  Layer aimed_{&target_, 0};
   // Those that have a layer or are about to get one.
   std::vector<bool> taken_;
   // Lie over a layer, the first present first.

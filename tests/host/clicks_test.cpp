@@ -161,6 +161,20 @@ TEST(Pointer, ShowsWhatComesOnTopWhereItRestsAndWhatLiesBeneathWhenThatGoes) {
                                            "cursor CURSOR_UP", "no sparkle"));
 }
 
+// A save can put the pointer on any polygon number, and what covers that number still lies over it.
+TEST(Pointer, FromASaveFindsWhatCoversAPolygonBeyondTheMost) {
+  Scene scene(R"(object = [
+    {name = "wall", behaviour = "probe"},
+    {name = "fog", behaviour = "probe", covers = ["wall 300"], data = {Passes = true}},
+  ])",
+              WithProps());
+  host::SavedGame saved = host::Decode(scene.Game().Save());
+  saved.pointer = {scene.Object("wall").id, 300};
+  scene.Game().Load(Encode(saved));
+  scene.Wait(1);
+  EXPECT_TRUE(scene.Stage().IsPointerOver(scene.Object("fog")));
+}
+
 TEST(Pointer, ShowsNoCursorThatTheEngineLacksAndBlamesTheBehaviourOnce) {
   Scene scene(R"(object = [{name = "door", behaviour = "gen_door_already_open", data = {CursorId = "CURSOR_GARB"}}])");
   scene.Play("hover door\nwait 3");
