@@ -15,4 +15,7 @@ void RegisterWholeGame(std::span<const int> pStages);
 // A made-up level of 30 objects, and each level of the stages at the slowest point of its walkthrough.
 void RegisterRestingTicks(std::span<const int> pStages);
 
+// A click and a tick of hovering where thousands of objects lie over each other, in a chain or in a star.
+void RegisterCovers();
+
 }  // namespace qv::bench

@@ -19,6 +19,7 @@ int main(int pCount, char** pWords) {
 
   qv::bench::RegisterWholeGame(stages);
   qv::bench::RegisterRestingTicks(stages);
+  qv::bench::RegisterCovers();
   benchmark::RunSpecifiedBenchmarks();
   return EXIT_SUCCESS;
 }

@@ -54,6 +54,7 @@ void Roster::Refresh() {
       if (live->level == level) present_.push_back(live.get());
     }
   }
+  covers_.Rebuild(present_);
   changed_ = false;
 }
 

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/cover_index.h"
 #include "host/live_object.h"
 
 namespace qv::host {
@@ -17,6 +18,8 @@ class Roster {
   const std::vector<std::unique_ptr<LiveObject>>& All() const { return all_; }
   // The shown level's objects and then the carried ones. Only Refresh() changes it, so callbacks can run over it.
   const std::vector<LiveObject*>& Present() const { return present_; }
+  // Of the present objects, and so it too changes only in Refresh().
+  const CoverIndex& Covers() const { return covers_; }
 
   int ShownLevel() const { return shownLevel_; }
   bool IsPresent(const LiveObject& pLive) const {
@@ -39,6 +42,7 @@ class Roster {
  private:
   std::vector<std::unique_ptr<LiveObject>> all_;
   std::vector<LiveObject*> present_;
+  CoverIndex covers_;
   std::unordered_map<std::string_view, std::vector<LiveObject*>> byName_;
   int shownLevel_ = 0;
   bool changed_ = false;

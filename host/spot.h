@@ -15,7 +15,8 @@ struct Spot {
 };
 
 // What a click that is aimed at the polygon meets, from the top down: the active polygons that cover it, the polygon
-// itself, and then the first active one that each covers in turn.
+// itself, and then the first active one that each covers in turn. Through the roster's index of covers, it costs about
+// as much as what it finds.
 std::vector<Spot> SpotsAt(const Roster& pRoster, const LiveObject& pTarget, int pPolygon);
 
 }  // namespace qv::host

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 
 namespace qv::host {
 namespace {
@@ -14,21 +15,23 @@ constexpr ImageData kUndeclared;
 }  // namespace
 
 const ObjectData* StageData::FindSpawnable(std::string_view pName) const {
-  const ObjectData* placed = nullptr;
-  for (const ObjectData& object : objects) {
-    if (object.fields.name != pName) continue;
-    if (!object.level) return &object;
-    if (placed == nullptr) placed = &object;
-  }
-  return placed;
+  const auto named = named_.find(pName);
+  return named != named_.end() ? &objects[named->second.spawnable] : nullptr;
 }
 
 int StageData::MostPolygons(std::string_view pName) const {
-  int most = -1;
-  for (const ObjectData& object : objects) {
-    if (object.fields.name == pName) most = std::max(most, object.fields.polygons.Count());
+  const auto named = named_.find(pName);
+  return named != named_.end() ? named->second.mostPolygons : -1;
+}
+
+void StageData::IndexNames() {
+  named_.clear();
+  for (std::size_t index = 0; index < objects.size(); ++index) {
+    const ObjectData& object = objects[index];
+    Named& named = named_.try_emplace(object.fields.name, Named{index}).first->second;
+    if (!object.level && objects[named.spawnable].level) named.spawnable = index;
+    named.mostPolygons = std::max(named.mostPolygons, object.fields.polygons.Count());
   }
-  return most;
 }
 
 const ImageData* StageData::FindImage(std::string_view pImageId) const {

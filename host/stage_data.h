@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -78,13 +79,23 @@ struct StageData {
   // behaviours name of it on trust.
   bool isWhole = true;
 
-  // What a spawn request for the name makes: the spawnable object, or else a placed one. Null when there is neither.
+  // What a spawn request for the name makes: the spawnable object, or else the first placed one. Null when there is
+  // neither.
   const ObjectData* FindSpawnable(std::string_view pName) const;
   // Of the objects of that name, placed or spawnable; -1 when there is none.
   int MostPolygons(std::string_view pName) const;
+  // Makes the two above answer for the objects as they are now, without a search. ReadStage does it.
+  void IndexNames();
   // The stage's image, or else one that the common library shows everywhere. Null when there is neither, and for ""; a
   // stage that is not whole is taken to have every image that it does not declare, of one cell.
   const ImageData* FindImage(std::string_view pImageId) const;
+
+ private:
+  struct Named {
+    std::size_t spawnable = 0;  // in `objects`
+    int mostPolygons = -1;
+  };
+  ById<Named> named_;
 };
 
 }  // namespace qv::host

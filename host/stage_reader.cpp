@@ -172,6 +172,7 @@ StageData ReadStage(int pNumber, std::span<const DataFile> pFiles) {
     ReadObjects(files[index], models, stage, keys, spawnables);
   }
   CheckCovers(stage);
+  stage.IndexNames();
   // An image that an object names exists, one cell of 64 by 64 unless it is declared.
   for (const ObjectData& object : stage.objects) {
     for (const std::string& image : {object.fields.smallImage, object.fields.bigImage}) {

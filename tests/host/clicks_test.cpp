@@ -31,6 +31,36 @@ TEST(Click, GoesDownThroughWhatCoversItsPolygonUntilItIsTaken) {
   EXPECT_THAT(scene.LogLines(), ElementsAre("veil OnClick 0"));
 }
 
+// Each lies over what a later one lies over, or over polygons of its own; all let every click pass.
+constexpr std::string_view kLayers = R"(
+object = [
+  {name = "veil", behaviour = "probe", polygons = 2, covers = {0 = ["top"], 1 = ["base 1"]}, data = {Passes = true}},
+  {name = "base", behaviour = "probe", polygons = 2, data = {Passes = true}},
+  {name = "top", behaviour = "probe", polygons = 2, covers = {1 = ["mid"]}, data = {Passes = true}},
+  {name = "mid", behaviour = "probe", covers = ["base 1"], data = {Passes = true}},
+  {name = "ray1", behaviour = "probe", depth = 1, covers = ["base"], data = {Passes = true}},
+  {name = "ray2", like = "ray1", depth = 0},
+  {name = "cloth", behaviour = "probe", covers = ["ray2", "ray1"], data = {Passes = true}},
+])";
+
+// Above, the first object that lies over any layer found so far comes next, with its first polygon that does, and of
+// equal depths the one found last is offered first. Beneath, each layer leads to the first object that it lies over.
+TEST(Click, GoesThroughCoversOfCoversInTheOrderFoundAndOnDownWhatEachLiesOver) {
+  Scene scene(kLayers, WithProps());
+  const auto offers = [&](const char* pObject, int pPolygon) {
+    scene.ClearEvents();
+    scene.Click(pObject, pPolygon);
+    return scene.LogLines();
+  };
+  EXPECT_THAT(offers("base", 1), ElementsAre("ray1 OnClick 0", "cloth OnClick 0", "ray2 OnClick 0", "top OnClick 1",
+                                             "mid OnClick 0", "veil OnClick 1", "base OnClick 1"));
+  EXPECT_THAT(offers("base", 0), ElementsAre("ray1 OnClick 0", "cloth OnClick 0", "ray2 OnClick 0", "base OnClick 0"));
+  EXPECT_THAT(offers("mid", 0), ElementsAre("veil OnClick 0", "top OnClick 1", "mid OnClick 0", "base OnClick 1"));
+  EXPECT_THAT(offers("cloth", 0), ElementsAre("cloth OnClick 0", "ray1 OnClick 0", "base OnClick 0"));
+  scene.Object("base").polygons.Disable(0);
+  EXPECT_THAT(offers("cloth", 0), ElementsAre("cloth OnClick 0", "ray1 OnClick 0", "base OnClick 1"));
+}
+
 TEST(Click, ThatNobodyTakesLeavesTheObjectHeldAndOneThatReleasesItGoesNoFurther) {
   Scene scene(kRoom, WithProps());
   scene.Object("wall").data.Set("Passes", true);
@@ -129,6 +159,20 @@ TEST(Pointer, ShowsWhatComesOnTopWhereItRestsAndWhatLiesBeneathWhenThatGoes) {
   // The one that goes leaves the pointer on nothing until it looks again, and so both are told anew.
   EXPECT_THAT(scene.Pointer(), ElementsAre("cursor CURSOR_ZOOM", "cursor CURSOR_UP", "cursor CURSOR_ZOOM",
                                            "cursor CURSOR_UP", "no sparkle"));
+}
+
+// A save can put the pointer on any polygon number, and what covers that number still lies over it.
+TEST(Pointer, FromASaveFindsWhatCoversAPolygonBeyondTheMost) {
+  Scene scene(R"(object = [
+    {name = "wall", behaviour = "probe"},
+    {name = "fog", behaviour = "probe", covers = ["wall 300"], data = {Passes = true}},
+  ])",
+              WithProps());
+  host::SavedGame saved = host::Decode(scene.Game().Save());
+  saved.pointer = {scene.Object("wall").id, 300};
+  scene.Game().Load(Encode(saved));
+  scene.Wait(1);
+  EXPECT_TRUE(scene.Stage().IsPointerOver(scene.Object("fog")));
 }
 
 TEST(Pointer, ShowsNoCursorThatTheEngineLacksAndBlamesTheBehaviourOnce) {

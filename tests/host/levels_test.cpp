@@ -92,6 +92,24 @@ TEST(Spawn, IsServedInOrderAfterTheCallbackAndCountsAgainstTheRoomMeanwhile) {
   EXPECT_EQ(scene.Refusal("click gem@2"), "");
 }
 
+TEST(Spawn, MakesTheSpawnableObjectOfTheNameOrElseTheFirstPlacedOne) {
+  Scene scene(R"(
+object = [
+  {name = "door", behaviour = "probe"},
+  {name = "coin", behaviour = "probe", level = 1, position = [1, 1]},
+  {name = "coin", behaviour = "probe", level = 1, position = [2, 2]},
+  {name = "dust", behaviour = "probe", level = 1, position = [3, 3]},
+]
+spawn = [{name = "dust", behaviour = "probe", position = [4, 4]}])",
+              WithProps());
+  scene.Call("door", [](LevelObject& pObj) {
+    pObj.Stage().Spawn({"coin"});
+    pObj.Stage().Spawn({"dust"});
+  });
+  EXPECT_EQ(scene.Object("coin").position.Current(), (Vec2{1, 1}));
+  EXPECT_EQ(scene.Object("dust").position.Current(), (Vec2{4, 4}));
+}
+
 TEST(Effect, RunsForItsLengthOrUntilItIsStopped) {
   Scene scene(kTwoRooms, WithProps());
   scene.Object("door").Effect().Start("puff");

@@ -50,9 +50,14 @@ TEST(ExitMarkers, AreRemovedByDestinationAndHiddenFromAnyLevel) {
   EXPECT_THAT(scene.Exits(), IsEmpty());
 }
 
-// A stage whose levels and objects the host checks: levels 0 and 1, a door of two polygons, and a key to spawn.
+// A stage whose levels and objects the host checks: levels 0 and 1, a door of two polygons, two halls of one and three,
+// and a key to spawn.
 constexpr std::string_view kWholeStage = R"(
-object = [{name = "door", behaviour = "probe", polygons = 2}, {name = "hall", behaviour = "probe", level = 1}]
+object = [
+  {name = "door", behaviour = "probe", polygons = 2},
+  {name = "hall", behaviour = "probe", level = 1},
+  {name = "hall", behaviour = "probe", level = 1, polygons = 3},
+]
 spawn = [{name = "key", behaviour = "item", type = "Key"}])";
 
 TEST(Hints, MustPointAtLevelsAndPolygonsOfTheStage) {
@@ -65,6 +70,7 @@ TEST(Hints, MustPointAtLevelsAndPolygonsOfTheStage) {
       {{"C", 0, {"dor", 0}}, "the hint C points at \"dor\", which the stage neither places nor can spawn"},
       {{"C", 0, {"door", 0}, {"key", 1}}, "the hint C points at polygon 1 of key, which has 1"},
       {{"C", 0, {"door", -1}}, "the hint C points at polygon -1 of door, which has 2"},
+      {{"C", 0, {"hall", 3}}, "the hint C points at polygon 3 of hall, which has 3"},
   };
   for (const auto& [hint, message] : kFaults) {
     const auto add = [&hints, &hint = hint] { hints.Add(hint); };
