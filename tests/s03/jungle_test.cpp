@@ -215,7 +215,7 @@ TEST(Branch, SparklesWithinTheIdleWaitOfACasualProbe) {
   Scene scene = Scene::Walkthrough(3, "", {.casual = true});
   scene.GoTo(2);
   console::Probed probed;
-  EXPECT_THAT(console::Idle(scene.Console(), scene.Console().Snapshot(), probed),
+  EXPECT_THAT(console::Idle(scene.Console(), host::Decode(scene.Console().Snapshot()), probed),
               Contains(HasSubstr("effect s03_sc2_branch_hint (Sc1_scr_branch)")));
   EXPECT_THAT(probed.failures, IsEmpty());
 }
