@@ -40,7 +40,7 @@ void Tally::Add(host::EventKind pKind, std::string_view pSubject, std::string pT
 void Tally::Add(const host::Event& pEvent) {
   using enum host::EventKind;
   std::string_view subject = pEvent.subject;
-  if (pEvent.kind == kCell || pEvent.kind == kImage) subject = subject.substr(0, subject.find(' '));
+  if (pEvent.kind == kCell || pEvent.kind == kImage) subject = subject.substr(0, subject.rfind(' '));
   Add(pEvent.kind, subject, host::Describe(pEvent));
 }
 

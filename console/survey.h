@@ -40,8 +40,8 @@ class Tally {
  public:
   void Tick() { ++ticks_; }
   void Add(host::EventKind pKind, std::string_view pSubject, std::string pText);
-  // As it is described, counted by its kind and subject; a cell or an image by its object, whose subject also holds
-  // what it shows.
+  // As it is described, counted by its kind and subject; a cell or an image, whose subject ends in what it shows, by
+  // the rest of it: the object, and which of its images.
   void Add(const host::Event& pEvent);
   // A line for each, as "+12 sample door (3 times)", or "nothing".
   Names Told() const;

@@ -334,6 +334,8 @@ TEST(Tally, TellsEachKindAndSubjectOnceWithItsCountAndADigestOfDetailsThatVary) 
   EXPECT_NE(cells, told({{kCell, "veil 0", ""}, {kCell, "veil 1", ""}, {kCell, "veil 3", ""}}));
   EXPECT_NE(cells, told({{kCell, "veil 0", ""}, {kCell, "veil 2", ""}, {kCell, "veil 1", ""}}));
   EXPECT_THAT(told({{kCell, "veil 0", ""}, {kCell, "lamp 0", ""}}), testing::SizeIs(3));
+  EXPECT_THAT(told({{kImage, "veil small a", ""}, {kImage, "veil small b", ""}, {kImage, "veil big a", ""}}),
+              testing::SizeIs(3));
   EXPECT_THAT(console::Tally().Told(), ElementsAre("      nothing"));
 }
 
