@@ -376,6 +376,7 @@ void ProbeUses(const Console& pConsole, const host::SavedGame& pSaved, const Aim
           baseline->Game().Execute(hold);
         } catch (const host::Error& error) {
           Tell(pProbed, fmt::format("{}: {}", hold, error.what()));
+          NoteFailures(*baseline, hold, pProbed);
           break;
         }
         baseline->Pass(kLongestTry);

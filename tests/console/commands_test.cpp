@@ -378,5 +378,21 @@ spawn = [{name = "ash", behaviour = "probe", polygons = 0}]
   }
 }
 
+// What fails while such an item is taken up fails the probe, though nothing is used and nothing is told.
+TEST(Probe, FailsOnAnInvariantThatFailsWhileAnItemIsTakenUpInVain) {
+  Scene scene(R"(
+object = [
+  {name = "tub", behaviour = "probe"},
+  {name = "paper", behaviour = "item", type = "Key", data = {Spawn = "ash", Fail = true}},
+]
+spawn = [{name = "ash", behaviour = "probe", polygons = 0}]
+)",
+              WithProps());
+  console::Surveys surveys;
+  const console::Probed probed = console::Probe(scene.Console(), surveys);
+  EXPECT_THAT(probed.text, HasSubstr("? hold paper: paper did not come onto the pointer\n"));
+  EXPECT_THAT(probed.failures, ElementsAre("hold paper: failed invariant: paper (item): it was told to"));
+}
+
 }  // namespace
 }  // namespace qv
