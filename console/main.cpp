@@ -22,7 +22,8 @@ int main(int pCount, char** pWords) try {
   app.add_flag("--tablet", arguments.game.tablet, "Play the tablet build");
   app.add_flag("--phone", arguments.game.phone, "Play on a phone");
   app.add_flag("--trace", arguments.trace, "Tell every request to the engine, and the log");
-  app.add_flag("--probe", arguments.probe, "On entering a level, tell what a click on each of its spots would bring");
+  app.add_flag("--probe", arguments.probe,
+               "On entering a level, tell what a click and each carried object bring on its spots, and waiting there");
   app.add_option("SCRIPT", arguments.scripts, "Files of commands, or - for the input; none plays the walkthroughs");
   CLI11_PARSE(app, pCount, pWords);
 
