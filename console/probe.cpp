@@ -415,7 +415,14 @@ std::optional<int> Surveys::EarlierUse(std::string_view pUse) const {
 
 void Surveys::NoteUse(std::string pUse, int pTick) { uses_.try_emplace(std::move(pUse), pTick); }
 
-Probed Probe(Console& pConsole, Surveys& pSurveys) {
+std::optional<int> Surveys::EarlierTelling(std::string_view pTold, int pTick) {
+  const auto [telling, isNew] = tellings_.try_emplace(std::string(pTold), pTick);
+  return isNew ? std::nullopt : std::optional(telling->second);
+}
+
+namespace {
+
+Probed Survey(Console& pConsole, Surveys& pSurveys) {
   Probed probed;
   Tell(probed, Look(pConsole.Game(), pConsole.Player()));
   if (pConsole.Game().IsOver()) return probed;
@@ -433,6 +440,20 @@ Probed Probe(Console& pConsole, Surveys& pSurveys) {
   Tell(probed, Idle(pConsole, saved, probed));
   ProbeClicks(pConsole, saved, readied, aims, probed);
   ProbeUses(pConsole, saved, aims, pSurveys, probed);
+  return probed;
+}
+
+}  // namespace
+
+Probed Probe(Console& pConsole, Surveys& pSurveys) {
+  Probed probed = Survey(pConsole, pSurveys);
+  // A game that differs from an earlier one only in what the probe does not tell, as a counter of the stage's, is told
+  // in a line.
+  const std::size_t head = probed.text.find('\n') + 1;
+  if (const auto tick = pSurveys.EarlierTelling(std::string_view(probed.text).substr(head), pConsole.Stage().Ticks())) {
+    probed.text.resize(head);
+    Tell(probed, fmt::format("all else as at tick {}", *tick));
+  }
   return probed;
 }
 

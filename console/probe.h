@@ -29,6 +29,9 @@ class Surveys {
   std::optional<int> EarlierUse(std::string_view pUse) const;
   // A use that has been played. One of an item that did not come onto the pointer never was.
   void NoteUse(std::string pUse, int pTick);
+  // The tick of an earlier block that told all this, but for its first line, the moment; else this one counts as
+  // told from now on.
+  std::optional<int> EarlierTelling(std::string_view pTold, int pTick);
 
  private:
   struct Surveyed {
@@ -38,6 +41,7 @@ class Surveys {
   };
   std::vector<Surveyed> surveyed_;
   std::map<std::string, int, std::less<>> uses_;
+  std::map<std::string, int, std::less<>> tellings_;
 };
 
 // What `look` says, the states of the level's objects, what a bare click on each polygon that is on brings, and what

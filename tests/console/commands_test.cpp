@@ -373,12 +373,25 @@ spawn = [{name = "ash", behaviour = "probe", polygons = 0}]
   for (const int count : {1, 2}) {
     Working<Count>(scene.Object("tub")).count = count;  // another game, with the same states, data and flags
     const std::string text = console::Probe(scene.Console(), surveys).text;
-    EXPECT_THAT(text, HasSubstr("? hold paper: paper did not come onto the pointer\n"));
+    // The second tells as the first did, and so it is told in a line.
+    EXPECT_THAT(text, HasSubstr(count == 1 ? "? hold paper: paper did not come onto the pointer\n"
+                                           : "? all else as at tick 0\n"));
     EXPECT_THAT(text, Not(HasSubstr("use paper on")));
   }
 }
 
 // What fails while such an item is taken up fails the probe, though nothing is used and nothing is told.
+// A block that tells all that an earlier one told, but for the moment, is told in a line.
+TEST(Probe, FoldsABlockThatTellsAllAsAnEarlierOne) {
+  Scene scene(R"(object = [{name = "tub", behaviour = "probe"}, {name = "clock", behaviour = "ticker", polygons = 0}])",
+              WithProps());
+  console::Surveys surveys;
+  EXPECT_THAT(console::Probe(scene.Console(), surveys).text, HasSubstr("? click tub 0\n"));
+  scene.Wait(1);
+  Working<Count>(scene.Object("tub")).count = 1;  // another game, which tells all the same
+  EXPECT_EQ(console::Probe(scene.Console(), surveys).text, "? stage 0, level 0, tick 1\n? all else as at tick 0\n");
+}
+
 TEST(Probe, FailsOnAnInvariantThatFailsWhileAnItemIsTakenUpInVain) {
   Scene scene(R"(
 object = [
