@@ -1,12 +1,16 @@
+#include <array>
 #include <csignal>
 #include <cstddef>
 #include <future>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <poll.h>
 #include <pthread.h>
+#include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -143,9 +147,10 @@ void Interrupt(int /*pSignal*/) {}
 
 // Calls pAct on a thread of its own, each of whose calls to the system numbered pCall is held until this thread lets it
 // go on. The first is not let go on: it fails with pError, or is interrupted by a signal whose handler asks for no
-// restart when pError is EINTR.
-std::string WithTheFirstCallHeld(long pCall, int pError, const std::function<std::string()>& pAct) {
+// restart when pError is EINTR. Gives nothing where the system cannot hold a call or let a held one go on.
+std::optional<std::string> WithTheFirstCallHeld(long pCall, int pError, const std::function<std::string()>& pAct) {
   std::promise<int> listener;
+  const int done = eventfd(0, EFD_CLOEXEC);
   std::string outcome;
   std::thread caller([&] {
     sock_filter holdTheCall[] = {
@@ -159,14 +164,18 @@ std::string WithTheFirstCallHeld(long pCall, int pError, const std::function<std
     const auto held = syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &program);
     listener.set_value(static_cast<int>(held));
     if (held >= 0) outcome = pAct();
+    eventfd_write(done, 1);
   });
   const int held = listener.get_future().get();
   struct sigaction interrupt {};
   struct sigaction before {};
   interrupt.sa_handler = Interrupt;
   sigaction(SIGUSR1, &interrupt, &before);
-  // The filter goes with the thread, and then the listener hangs up.
-  for (pollfd waiting{held, POLLIN, 0}; held >= 0 && poll(&waiting, 1, -1) == 1 && (waiting.revents & POLLHUP) == 0;) {
+  bool goesOn = true;
+  // The thread tells when it is done: not every kernel hangs up the listener when the filter's thread is gone.
+  for (std::array waiting{pollfd{held, POLLIN, 0}, pollfd{done, POLLIN, 0}};
+       held >= 0 && poll(waiting.data(), waiting.size(), -1) > 0 && waiting[1].revents == 0;) {
+    if ((waiting[0].revents & POLLIN) == 0) break;
     seccomp_notif call{};
     if (ioctl(held, SECCOMP_IOCTL_NOTIF_RECV, &call) != 0) continue;
     seccomp_notif_resp answer{.id = call.id, .val = 0, .error = 0, .flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE};
@@ -176,12 +185,19 @@ std::string WithTheFirstCallHeld(long pCall, int pError, const std::function<std
       continue;
     }
     if (error != 0) answer = {.id = call.id, .val = 0, .error = -error, .flags = 0};
-    ioctl(held, SECCOMP_IOCTL_NOTIF_SEND, &answer);
+    if (ioctl(held, SECCOMP_IOCTL_NOTIF_SEND, &answer) != 0) {
+      // An older kernel knows no going on.
+      EXPECT_EQ(errno, EINVAL) << "a held call is not answered";
+      goesOn = false;
+      break;
+    }
   }
-  caller.join();
-  sigaction(SIGUSR1, &before, nullptr);
-  EXPECT_GE(held, 0) << "the system holds no call";
+  // With none listening, a call that is still held fails, and so does any later one.
   if (held >= 0) close(held);
+  caller.join();
+  close(done);
+  sigaction(SIGUSR1, &before, nullptr);
+  if (held < 0 || !goesOn) return std::nullopt;
   return outcome;
 }
 
@@ -272,10 +288,14 @@ TEST_F(Files, AFailedSaveKeepsTheOldFileAndLeavesNoOther) {
 
   EXPECT_EQ(refusal, save.native() + ": cannot be written");
   // A disk may tell that it could not keep what was written only when asked to keep it.
-  EXPECT_EQ(WithTheFirstCallHeld(__NR_fsync, EIO, [&] { return Refusal([&] { host::ReplaceFile(save, "new"); }); }),
-            refusal);
+  const auto held =
+      WithTheFirstCallHeld(__NR_fsync, EIO, [&] { return Refusal([&] { host::ReplaceFile(save, "new"); }); });
+  if (held) {
+    EXPECT_EQ(*held, refusal);
+  }
   EXPECT_EQ(host::ReadFile(save), "old");
   EXPECT_THAT(folder.Names(), UnorderedElementsAre("game.save", "victim"));
+  if (!held) GTEST_SKIP() << "the system holds no call, so a failing fsync is not tried";
 }
 
 // The new file that a save writes first has a name of its own, whose length is not the save's.
@@ -313,6 +333,7 @@ TEST_F(Files, AReadTakesTheWholeFileUpToTheBoundOrSaysWhyNot) {
       {"a read that a signal interrupts", 10, Reading::kWithTheFirstReadInterrupted, "read whole"},
       {"a file that takes descriptor 0", 10, Reading::kWithoutStandardInput, "read whole"},
   };
+  std::vector<std::string_view> untried;
   for (const Row& row : kRows) {
     // Past its first bytes the file is sparse, and takes no room.
     host::ReplaceFile(save, "saved game");
@@ -325,22 +346,30 @@ TEST_F(Files, AReadTakesTheWholeFileUpToTheBoundOrSaysWhyNot) {
         return std::string(error.what()).substr(save.native().size() + 2);
       }
     };
+    std::optional<std::string> outcome;
     switch (row.reading) {
       case Reading::kPlainly:
-        EXPECT_EQ(read(), row.outcome) << row.what;
+        outcome = read();
         break;
       case Reading::kWithTheFirstReadFailing:
-        EXPECT_EQ(WithTheFirstCallHeld(__NR_read, EIO, read), row.outcome) << row.what;
+        outcome = WithTheFirstCallHeld(__NR_read, EIO, read);
         break;
       case Reading::kWithTheFirstReadInterrupted:
-        EXPECT_EQ(WithTheFirstCallHeld(__NR_read, EINTR, read), row.outcome) << row.what;
+        outcome = WithTheFirstCallHeld(__NR_read, EINTR, read);
         break;
       case Reading::kWithoutStandardInput:
-        EXPECT_EQ(WithoutStandardInput(read), row.outcome) << row.what;
+        outcome = WithoutStandardInput(read);
         break;
     }
+    if (!outcome) {
+      untried.push_back(row.what);
+      continue;
+    }
+    EXPECT_EQ(*outcome, row.outcome) << row.what;
   }
   EXPECT_THAT(folder.Names(), UnorderedElementsAre("game.save", "victim"));
+  if (!untried.empty())
+    GTEST_SKIP() << "the system holds no call, so these are not tried: " << testing::PrintToString(untried);
 }
 
 // A save that others may not read stays so, and a new one is as open as the user's mask of modes lets it be.
