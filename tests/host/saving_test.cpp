@@ -287,15 +287,19 @@ TEST_F(Files, AFailedSaveKeepsTheOldFileAndLeavesNoOther) {
   std::signal(SIGXFSZ, signal);
 
   EXPECT_EQ(refusal, save.native() + ": cannot be written");
-  // A disk may tell that it could not keep what was written only when asked to keep it.
-  const auto held =
-      WithTheFirstCallHeld(__NR_fsync, EIO, [&] { return Refusal([&] { host::ReplaceFile(save, "new"); }); });
-  if (held) {
-    EXPECT_EQ(*held, refusal);
+  // A disk may tell that it could not keep what was written only when asked to keep it, and a save that others may not
+  // read is not put in place open to them.
+  bool tried = true;
+  for (const auto& [call, error] : {std::pair{__NR_fsync, EIO}, std::pair{__NR_fchmod, EPERM}}) {
+    const auto held =
+        WithTheFirstCallHeld(call, error, [&] { return Refusal([&] { host::ReplaceFile(save, "new"); }); });
+    tried = held.has_value();
+    if (!tried) break;
+    EXPECT_EQ(*held, refusal) << call;
   }
   EXPECT_EQ(host::ReadFile(save), "old");
   EXPECT_THAT(folder.Names(), UnorderedElementsAre("game.save", "victim"));
-  if (!held) GTEST_SKIP() << "the system holds no call, so a failing fsync is not tried";
+  if (!tried) GTEST_SKIP() << "the system holds no call, so a failing fsync or fchmod is not tried";
 }
 
 // The new file that a save writes first has a name of its own, whose length is not the save's.
@@ -382,10 +386,11 @@ TEST_F(Files, ASaveKeepsTheModeOfTheOneThatItReplaces) {
   const mode_t mask = umask(027);
   host::ReplaceFile(save, "new");
   EXPECT_EQ(mode(), 0640U) << std::oct << mode();
-  for (const mode_t kept : {0600, 0604, 0666}) {
-    ASSERT_EQ(chmod(save.c_str(), kept), 0);
+  // Only the bits that say who may read and write it: set-user-ID and the like are not for a save.
+  for (const mode_t before : {0600, 0604, 0666, 07755}) {
+    EXPECT_EQ(chmod(save.c_str(), before), 0);
     host::ReplaceFile(save, "again");
-    EXPECT_EQ(mode(), kept) << std::oct << kept;
+    EXPECT_EQ(mode(), before & 0777) << std::oct << before;
   }
   umask(mask);
   EXPECT_THAT(folder.Names(), UnorderedElementsAre("game.save", "victim"));
