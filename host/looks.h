@@ -1,9 +1,10 @@
 #pragma once
 
-#include <optional>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "host/cell_cycle.h"
 #include "host/event.h"
 #include "host/stage_data.h"
 
@@ -16,13 +17,23 @@ class LooksWatch {
  public:
   // Compares the object with how it was last seen, and returns the faults of what has changed. The first time it only
   // checks, and tells no more than a fade that sets out.
-  std::vector<std::string> See(const LevelObjectFields& pObj, const StageData& pStage, EventSink& pEvents);
+  std::vector<std::string> See(const LevelObjectFields& pObj, const StageData& pStage, EventSink& pEvents) {
+    if (known_ == Knowledge::kChecked && IsAsSeen(pObj)) {
+      seen_.ranOut = false;
+      return {};
+    }
+    return Look(pObj, pStage, pEvents);
+  }
   // Takes the object as a save holds it for how it was last seen, so that the first look after a load tells what the
   // load has changed of it, and checks all of it.
   void Recall(const LevelObjectFields& pObj);
   // Follows the engine's tick of the object, so that a fade started afresh is told also when it has the bounds of the
   // one under way and sets out in the tick after it.
-  void Advance();
+  void Advance() {
+    if (!seen_.opacity.IsRunning()) return;
+    seen_.opacity.Advance();
+    seen_.ranOut = !seen_.opacity.IsRunning();
+  }
 
  private:
   struct Fade {
@@ -33,27 +44,57 @@ class LooksWatch {
     bool operator==(const Fade&) const = default;
   };
 
+  struct ImageWrites {
+    unsigned small = 0;
+    unsigned big = 0;
+    unsigned closeButton = 0;
+
+    bool operator==(const ImageWrites&) const = default;
+  };
+  static ImageWrites WritesOf(const LevelObjectFields& pObj) {
+    return {pObj.smallImage.Writes(), pObj.bigImage.Writes(), pObj.closeButton.image.Writes()};
+  }
+
+  // What is compared after every round of calls comes first, so that a look at an object at rest reads little.
   struct Looks {
     int cell = 0;  // the last one told: a run of a cell cycle leaves it as it was before
     int image = kSmallImage;
+    ImageWrites imageWrites{};  // as the names were last looked at
+    unsigned cycleWrites = 0;
+    bool cycling = false;
+    bool ranOut = false;  // since the last look
+    ValueRamp opacity;    // as it stands now, if nothing has started it afresh since the last look
     std::string smallImage;
     std::string bigImage;
     std::string closeButtonImage;
-    bool cycling = false;
-    unsigned cycleWrites = 0;
-    ValueRamp opacity;    // as it stands now, if nothing has started it afresh since the last look
-    bool ranOut = false;  // since the last look
-    Fade lastFade;        // the last two that set out, so that a pulse is told by its first two halves
+    Fade lastFade;  // the last two that set out, so that a pulse is told by its first two halves
     Fade fadeBefore;
 
     std::string_view ShownImage() const { return image == kCloseUpImage ? bigImage : smallImage; }
   };
 
+  enum class Knowledge : std::uint8_t {
+    kNothing,   // the object has never been seen
+    kRecalled,  // from a save: what the load changed is yet to be told, and all of it to be checked
+    kChecked,
+  };
+
+  // Whether nothing can have changed since the last look. Only numbers are compared, since this runs for every object
+  // after every round of calls: the names are looked at only once they have been written.
+  bool IsAsSeen(const LevelObjectFields& pObj) const {
+    if (pObj.opacity != seen_.opacity || pObj.image != seen_.image || WritesOf(pObj) != seen_.imageWrites) return false;
+    const bool cycling = CellCycle::AppliesTo(pObj) && pObj.data.Bool("CycleImages");
+    if (cycling != seen_.cycling) return false;
+    // A run's cells are told as a whole.
+    return cycling ? pObj.data.BoolWrites("CycleImages") == seen_.cycleWrites : pObj.cell == seen_.cell;
+  }
+  // Compares all that can be seen of the object, and reports what has changed.
+  std::vector<std::string> Look(const LevelObjectFields& pObj, const StageData& pStage, EventSink& pEvents);
   // Whether the fade that sets out in the tick is told: a pulse goes on untold.
   static bool IsNews(Looks& pSeen, const ValueRamp& pNow);
 
-  std::optional<Looks> seen_;
-  bool checked_ = false;  // all that is seen, since it was last recalled
+  Knowledge known_ = Knowledge::kNothing;
+  Looks seen_;
 };
 
 }  // namespace qv::host

@@ -8,6 +8,7 @@
 #include "platform/draw_mode.h"
 #include "platform/game_context.h"
 #include "platform/geometry.h"
+#include "platform/image_name.h"
 #include "platform/particle_effect.h"
 #include "platform/polygons.h"
 #include "platform/ramps.h"
@@ -17,8 +18,8 @@ namespace qv {
 
 // The button that closes an object's close-up. When the player clicks it, the engine hides it and calls NormalSize.
 struct ZoomCloseButton {
-  std::string image;  // "": the engine's own
-  Vec2 position;      // from the object's frame position
+  ImageName image;  // "": the engine's own
+  Vec2 position;    // from the object's frame position
   bool shown = false;
   int delay = 0;  // before it appears
   int fadeTime = 0;
@@ -37,10 +38,6 @@ inline constexpr int kCloseUpImage = 1;
 // Everything about a level object that level data gives and a save holds.
 struct LevelObjectFields {
   int id = 0;  // never used twice
-  std::string name;
-  std::string type;  // "Key" for a carried object
-  std::string behaviourId;
-
   int state = 0;
   int cell = 0;
   int image = kSmallImage;
@@ -51,17 +48,21 @@ struct LevelObjectFields {
   bool effectFollows = false;  // its particle effect moves with it
   DrawMode drawMode = DrawMode::kNone;
 
-  std::string smallImage;
-  std::string bigImage;
+  // What the engine reads on every tick comes first, so that an object at rest costs it few reads of memory.
+  ValueRamp opacity;
+  PositionRamp position;
+  ZoomCloseButton closeButton;
+  ImageName smallImage;
+  ImageName bigImage;
+  CustomData data;
+
+  std::string name;
+  std::string type;  // "Key" for a carried object
+  std::string behaviourId;
   Vec2 smallPosition;
   Vec2 bigPosition;
   Vec2 framePosition;
-
-  ValueRamp opacity;
-  PositionRamp position;
   Polygons polygons;
-  ZoomCloseButton closeButton;
-  CustomData data;
 
   bool IsCarried() const { return type == "Key"; }
 };
