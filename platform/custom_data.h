@@ -67,15 +67,16 @@ class CustomData {
   std::vector<Item> Items() const;
 
  private:
-  struct Entry {
-    explicit Entry(std::string_view pText) : text(pText), key(text) {}
+  // A look-up reads the key and then, unless it wants a string, the values in the same line of the cache.
+  struct alignas(64) Entry {
+    explicit Entry(std::string_view pText) : key(pText), text(pText) { key = Key(text); }
     Entry(const Entry&) = delete;
     Entry& operator=(const Entry&) = delete;
 
-    std::string text;
-    Key key;
+    Key key;  // of the text below
     Values values;
     unsigned booleanWrites = 0;
+    std::string text;
   };
 
   static const Values kNothing;
