@@ -23,7 +23,8 @@ bool HasOtherBounds(const ValueRamp& pSeen, const ValueRamp& pNow) {
 void LooksWatch::Recall(const LevelObjectFields& pObj) {
   const bool cycling = CellCycle::AppliesTo(pObj) && pObj.data.Bool("CycleImages");
   const ValueRamp& opacity = pObj.opacity;
-  seen_ = Looks{.cell = pObj.cell,
+  seen_ = Looks{.known = Knowledge::kRecalled,
+                .cell = pObj.cell,
                 .image = pObj.image,
                 .imageWrites = WritesOf(pObj),
                 .cycleWrites = pObj.data.BoolWrites("CycleImages"),
@@ -33,7 +34,6 @@ void LooksWatch::Recall(const LevelObjectFields& pObj) {
                 .bigImage = pObj.bigImage,
                 .closeButtonImage = pObj.closeButton.image,
                 .lastFade = {opacity.from, opacity.to, opacity.duration}};
-  known_ = Knowledge::kRecalled;
 }
 
 bool LooksWatch::IsNews(Looks& pSeen, const ValueRamp& pNow) {
@@ -47,10 +47,11 @@ bool LooksWatch::IsNews(Looks& pSeen, const ValueRamp& pNow) {
 
 std::vector<std::string> LooksWatch::Look(const LevelObjectFields& pObj, const StageData& pStage, EventSink& pEvents) {
   const CustomData& data = pObj.data;
-  const bool first = known_ == Knowledge::kNothing;
-  const bool recheck = std::exchange(known_, Knowledge::kChecked) != Knowledge::kChecked;
+  const bool first = seen_.known == Knowledge::kNothing;
+  const bool recheck = seen_.known != Knowledge::kChecked;
   // Nothing that an object can show, so that everything counts as changed the first time.
   if (first) seen_ = Looks{.cell = -1, .image = -1, .smallImage = "\n", .bigImage = "\n", .closeButtonImage = "\n"};
+  seen_.known = Knowledge::kChecked;
   Looks& seen = seen_;
 
   std::vector<std::string> faults;

@@ -18,7 +18,7 @@ class LooksWatch {
   // Compares the object with how it was last seen, and returns the faults of what has changed. The first time it only
   // checks, and tells no more than a fade that sets out.
   std::vector<std::string> See(const LevelObjectFields& pObj, const StageData& pStage, EventSink& pEvents) {
-    if (known_ == Knowledge::kChecked && IsAsSeen(pObj)) {
+    if (seen_.known == Knowledge::kChecked && IsAsSeen(pObj)) {
       seen_.ranOut = false;
       return {};
     }
@@ -55,8 +55,16 @@ class LooksWatch {
     return {pObj.smallImage.Writes(), pObj.bigImage.Writes(), pObj.closeButton.image.Writes()};
   }
 
-  // What is compared after every round of calls comes first, so that a look at an object at rest reads little.
-  struct Looks {
+  enum class Knowledge : std::uint8_t {
+    kNothing,   // the object has never been seen
+    kRecalled,  // from a save: what the load changed is yet to be told, and all of it to be checked
+    kChecked,
+  };
+
+  // What is compared after every round of calls fills the first line of the cache, so that a look at an object at
+  // rest reads one line of its own.
+  struct alignas(64) Looks {
+    Knowledge known = Knowledge::kNothing;
     int cell = 0;  // the last one told: a run of a cell cycle leaves it as it was before
     int image = kSmallImage;
     ImageWrites imageWrites{};  // as the names were last looked at
@@ -73,12 +81,6 @@ class LooksWatch {
     std::string_view ShownImage() const { return image == kCloseUpImage ? bigImage : smallImage; }
   };
 
-  enum class Knowledge : std::uint8_t {
-    kNothing,   // the object has never been seen
-    kRecalled,  // from a save: what the load changed is yet to be told, and all of it to be checked
-    kChecked,
-  };
-
   // Whether nothing can have changed since the last look. Only numbers are compared, since this runs for every object
   // after every round of calls: the names are looked at only once they have been written.
   bool IsAsSeen(const LevelObjectFields& pObj) const {
@@ -93,7 +95,6 @@ class LooksWatch {
   // Whether the fade that sets out in the tick is told: a pulse goes on untold.
   static bool IsNews(Looks& pSeen, const ValueRamp& pNow);
 
-  Knowledge known_ = Knowledge::kNothing;
   Looks seen_;
 };
 
