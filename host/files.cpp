@@ -87,8 +87,12 @@ class Temporary {
 
   bool IsCreated() const { return created_; }
 
+  bool SetMode(mode_t pMode) { return ::fchmod(file_.Number(), pMode) == 0; }
+
+  // What was written is on the disk before it takes the other's place, or a crash could leave neither, and a disk that
+  // could not keep it may say so only when asked to.
   bool WriteAndRename(std::string_view pBytes, const std::filesystem::path& pTarget) {
-    if (!WriteAll(file_, pBytes) || !file_.Close()) return false;
+    if (!WriteAll(file_, pBytes) || ::fsync(file_.Number()) != 0 || !file_.Close()) return false;
     renamed_ = ::rename(name_.c_str(), pTarget.c_str()) == 0;
     return renamed_;
   }
@@ -125,7 +129,8 @@ std::string ReadFile(const std::filesystem::path& pPath) {
 void ReplaceFile(const std::filesystem::path& pPath, std::string_view pBytes) {
   CheckName(pPath);
   struct stat status {};
-  if (::lstat(pPath.c_str(), &status) == 0) {
+  const bool replaces = ::lstat(pPath.c_str(), &status) == 0;
+  if (replaces) {
     // A link is not followed: someone else who can write the folder could have set it to any file of the user's.
     if (S_ISLNK(status.st_mode)) Fail("{}: is a link, so it is not replaced", pPath.native());
     if (!S_ISREG(status.st_mode)) Fail("{}: is not a regular file, so it is not replaced", pPath.native());
@@ -133,8 +138,13 @@ void ReplaceFile(const std::filesystem::path& pPath, std::string_view pBytes) {
     Fail("{}: cannot be written", pPath.native());
   }
 
+  // The new file is as open to others as the one that it replaces, which a save that they may not read needs. Only its
+  // mode is kept: giving it the other's owner would take a right that the game does not have.
   Temporary temporary(pPath);
-  if (!temporary.IsCreated() || !temporary.WriteAndRename(pBytes, pPath)) Fail("{}: cannot be written", pPath.native());
+  if (!temporary.IsCreated() || (replaces && !temporary.SetMode(status.st_mode & 0777)) ||
+      !temporary.WriteAndRename(pBytes, pPath)) {
+    Fail("{}: cannot be written", pPath.native());
+  }
 }
 
 }  // namespace qv::host

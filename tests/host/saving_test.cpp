@@ -1,7 +1,17 @@
 #include <csignal>
+#include <cstddef>
+#include <future>
+#include <thread>
 
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <poll.h>
+#include <pthread.h>
+#include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -129,6 +139,66 @@ TEST(Save, HoldsNoNumberBeyondTheBound) {
   EXPECT_THROW(Encode(game), host::Error);
 }
 
+void Interrupt(int /*pSignal*/) {}
+
+// Calls pAct on a thread of its own, each of whose calls to the system numbered pCall is held until this thread lets it
+// go on. The first is not let go on: it fails with pError, or is interrupted by a signal whose handler asks for no
+// restart when pError is EINTR.
+std::string WithTheFirstCallHeld(long pCall, int pError, const std::function<std::string()>& pAct) {
+  std::promise<int> listener;
+  std::string outcome;
+  std::thread caller([&] {
+    sock_filter holdTheCall[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(pCall), 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{std::size(holdTheCall), holdTheCall};
+    prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
+    const auto held = syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &program);
+    listener.set_value(static_cast<int>(held));
+    if (held >= 0) outcome = pAct();
+  });
+  const int held = listener.get_future().get();
+  struct sigaction interrupt {};
+  struct sigaction before {};
+  interrupt.sa_handler = Interrupt;
+  sigaction(SIGUSR1, &interrupt, &before);
+  // The filter goes with the thread, and then the listener hangs up.
+  for (pollfd waiting{held, POLLIN, 0}; held >= 0 && poll(&waiting, 1, -1) == 1 && (waiting.revents & POLLHUP) == 0;) {
+    seccomp_notif call{};
+    if (ioctl(held, SECCOMP_IOCTL_NOTIF_RECV, &call) != 0) continue;
+    seccomp_notif_resp answer{.id = call.id, .val = 0, .error = 0, .flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE};
+    const int error = std::exchange(pError, 0);
+    if (error == EINTR) {
+      pthread_kill(caller.native_handle(), SIGUSR1);
+      continue;
+    }
+    if (error != 0) answer = {.id = call.id, .val = 0, .error = -error, .flags = 0};
+    ioctl(held, SECCOMP_IOCTL_NOTIF_SEND, &answer);
+  }
+  caller.join();
+  sigaction(SIGUSR1, &before, nullptr);
+  EXPECT_GE(held, 0) << "the system holds no call";
+  if (held >= 0) close(held);
+  return outcome;
+}
+
+// Calls pRead with the standard input closed, so that the first file opened takes its descriptor, 0.
+std::string WithoutStandardInput(const std::function<std::string()>& pRead) {
+  const int kept = dup(STDIN_FILENO);
+  close(STDIN_FILENO);
+  std::string outcome = pRead();
+  if (kept >= 0) {
+    dup2(kept, STDIN_FILENO);
+    close(kept);
+  } else {
+    close(STDIN_FILENO);
+  }
+  return outcome;
+}
+
 // The save folder, with what another user of it could have left there.
 class Files : public testing::Test {
  protected:
@@ -201,6 +271,9 @@ TEST_F(Files, AFailedSaveKeepsTheOldFileAndLeavesNoOther) {
   std::signal(SIGXFSZ, signal);
 
   EXPECT_EQ(refusal, save.native() + ": cannot be written");
+  // A disk may tell that it could not keep what was written only when asked to keep it.
+  EXPECT_EQ(WithTheFirstCallHeld(__NR_fsync, EIO, [&] { return Refusal([&] { host::ReplaceFile(save, "new"); }); }),
+            refusal);
   EXPECT_EQ(host::ReadFile(save), "old");
   EXPECT_THAT(folder.Names(), UnorderedElementsAre("game.save", "victim"));
 }
@@ -222,6 +295,71 @@ TEST_F(Files, AReadTakesNothingButARegularFile) {
   for (const std::filesystem::path& path : {folder / "fifo", folder.Path(), Device()}) {
     EXPECT_EQ(Refusal([&] { host::ReadFile(path); }), path.native() + ": is not a regular file");
   }
+}
+
+TEST_F(Files, AReadTakesTheWholeFileUpToTheBoundOrSaysWhyNot) {
+  enum class Reading { kPlainly, kWithTheFirstReadFailing, kWithTheFirstReadInterrupted, kWithoutStandardInput };
+  struct Row {
+    std::string_view what;
+    std::size_t size;
+    Reading reading;
+    std::string_view outcome;
+  };
+  constexpr std::size_t kMost = 64 << 20;
+  const Row kRows[] = {
+      {"the largest file", kMost, Reading::kPlainly, "read whole"},
+      {"a byte more", kMost + 1, Reading::kPlainly, "is larger than 64 MiB"},
+      {"a read that fails", 10, Reading::kWithTheFirstReadFailing, "cannot be read"},
+      {"a read that a signal interrupts", 10, Reading::kWithTheFirstReadInterrupted, "read whole"},
+      {"a file that takes descriptor 0", 10, Reading::kWithoutStandardInput, "read whole"},
+  };
+  for (const Row& row : kRows) {
+    // Past its first bytes the file is sparse, and takes no room.
+    host::ReplaceFile(save, "saved game");
+    ASSERT_EQ(truncate(save.c_str(), static_cast<off_t>(row.size)), 0);
+    const auto read = [&]() -> std::string {
+      try {
+        const std::string bytes = host::ReadFile(save);
+        return bytes.size() == row.size && bytes.starts_with("saved game") ? "read whole" : "read otherwise";
+      } catch (const host::Error& error) {
+        return std::string(error.what()).substr(save.native().size() + 2);
+      }
+    };
+    switch (row.reading) {
+      case Reading::kPlainly:
+        EXPECT_EQ(read(), row.outcome) << row.what;
+        break;
+      case Reading::kWithTheFirstReadFailing:
+        EXPECT_EQ(WithTheFirstCallHeld(__NR_read, EIO, read), row.outcome) << row.what;
+        break;
+      case Reading::kWithTheFirstReadInterrupted:
+        EXPECT_EQ(WithTheFirstCallHeld(__NR_read, EINTR, read), row.outcome) << row.what;
+        break;
+      case Reading::kWithoutStandardInput:
+        EXPECT_EQ(WithoutStandardInput(read), row.outcome) << row.what;
+        break;
+    }
+  }
+  EXPECT_THAT(folder.Names(), UnorderedElementsAre("game.save", "victim"));
+}
+
+// A save that others may not read stays so, and a new one is as open as the user's mask of modes lets it be.
+TEST_F(Files, ASaveKeepsTheModeOfTheOneThatItReplaces) {
+  const auto mode = [&] {
+    struct stat status {};
+    EXPECT_EQ(stat(save.c_str(), &status), 0);
+    return status.st_mode & 07777;
+  };
+  const mode_t mask = umask(027);
+  host::ReplaceFile(save, "new");
+  EXPECT_EQ(mode(), 0640U) << std::oct << mode();
+  for (const mode_t kept : {0600, 0604, 0666}) {
+    ASSERT_EQ(chmod(save.c_str(), kept), 0);
+    host::ReplaceFile(save, "again");
+    EXPECT_EQ(mode(), kept) << std::oct << kept;
+  }
+  umask(mask);
+  EXPECT_THAT(folder.Names(), UnorderedElementsAre("game.save", "victim"));
 }
 
 // The system would take the name only up to the NUL: a read would take another file, and a save would be written
