@@ -15,13 +15,19 @@ namespace qv::host {
 // it ends, and its cells only as a whole; a fade as it starts, and a pulse by its first two halves.
 class LooksWatch {
  public:
-  // Compares the object with how it was last seen, and returns the faults of what has changed. The first time it only
-  // checks, and tells no more than a fade that sets out.
+  // Whether the object looks as it did at the last look, which this then stands for: cheap enough to ask of every
+  // object after every round of calls. Only numbers are compared: the names are looked at only once they are written.
+  bool Glance(const LevelObjectFields& pObj) {
+    if (seen_.known != Knowledge::kChecked || !IsAsSeen(pObj)) return false;
+    seen_.ranOut = false;
+    return true;
+  }
+  // Compares all that can be seen of the object with how it was last seen, reports what has changed, and returns the
+  // faults of it. The first time it only checks, and tells no more than a fade that sets out.
+  std::vector<std::string> Look(const LevelObjectFields& pObj, const StageData& pStage, EventSink& pEvents);
+  // Either of the two: a full look only when the glance finds a change.
   std::vector<std::string> See(const LevelObjectFields& pObj, const StageData& pStage, EventSink& pEvents) {
-    if (seen_.known == Knowledge::kChecked && IsAsSeen(pObj)) {
-      seen_.ranOut = false;
-      return {};
-    }
+    if (Glance(pObj)) return {};
     return Look(pObj, pStage, pEvents);
   }
   // Takes the object as a save holds it for how it was last seen, so that the first look after a load tells what the
@@ -81,8 +87,7 @@ class LooksWatch {
     std::string_view ShownImage() const { return image == kCloseUpImage ? bigImage : smallImage; }
   };
 
-  // Whether nothing can have changed since the last look. Only numbers are compared, since this runs for every object
-  // after every round of calls: the names are looked at only once they have been written.
+  // Whether nothing can have changed since the last look.
   bool IsAsSeen(const LevelObjectFields& pObj) const {
     if (pObj.opacity != seen_.opacity || pObj.image != seen_.image || WritesOf(pObj) != seen_.imageWrites) return false;
     const bool cycling = CellCycle::AppliesTo(pObj) && pObj.data.Bool("CycleImages");
@@ -90,8 +95,6 @@ class LooksWatch {
     // A run's cells are told as a whole.
     return cycling ? pObj.data.BoolWrites("CycleImages") == seen_.cycleWrites : pObj.cell == seen_.cell;
   }
-  // Compares all that can be seen of the object, and reports what has changed.
-  std::vector<std::string> Look(const LevelObjectFields& pObj, const StageData& pStage, EventSink& pEvents);
   // Whether the fade that sets out in the tick is told: a pulse goes on untold.
   static bool IsNews(Looks& pSeen, const ValueRamp& pNow);
 
