@@ -8,6 +8,7 @@
 namespace qv {
 
 constinit const CustomData::Values CustomData::kNothing{};
+const std::string CustomData::kNoString;
 
 CustomData::CustomData() = default;
 CustomData::~CustomData() = default;
@@ -30,17 +31,6 @@ CustomData& CustomData::operator=(CustomData&& pOther) noexcept {
   table_ = std::exchange(pOther.table_, {});
   size_ = std::exchange(pOther.size_, 0);
   return *this;
-}
-
-const std::string& CustomData::String(const Key& pKey) const {
-  static const std::string kEmpty;
-  const auto& string = Find(pKey).string;
-  return string ? *string : kEmpty;
-}
-
-std::string_view CustomData::StringOr(const Key& pKey, std::string_view pFallback) const {
-  const auto& string = Find(pKey).string;
-  return string ? std::string_view(*string) : pFallback;
 }
 
 void CustomData::Set(const Key& pKey, std::string_view pValue) { FindOrAdd(pKey).string = std::string(pValue); }

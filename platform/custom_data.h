@@ -40,8 +40,19 @@ class CustomData {
   bool Bool(const Key& pKey) const { return Find(pKey).boolean.value_or(false); }
   int Int(const Key& pKey) const { return Find(pKey).integer.value_or(0); }
   double Float(const Key& pKey) const { return Find(pKey).real.value_or(0); }
-  const std::string& String(const Key& pKey) const;
-  std::string_view StringOr(const Key& pKey, std::string_view pFallback) const;
+  const std::string& String(const Key& pKey) const {
+    const std::string* string = FindString(pKey);
+    return string != nullptr ? *string : kNoString;
+  }
+  std::string_view StringOr(const Key& pKey, std::string_view pFallback) const {
+    const std::string* string = FindString(pKey);
+    return string != nullptr ? std::string_view(*string) : pFallback;
+  }
+  // Null when there is no string under the key.
+  const std::string* FindString(const Key& pKey) const {
+    const auto& string = Find(pKey).string;
+    return string ? &*string : nullptr;
+  }
 
   bool HasBool(const Key& pKey) const { return Find(pKey).boolean.has_value(); }
   bool HasInt(const Key& pKey) const { return Find(pKey).integer.has_value(); }
@@ -80,6 +91,7 @@ class CustomData {
   };
 
   static const Values kNothing;
+  static const std::string kNoString;
 
   // The place of the key's entry, or the free place where it would go. The table must not be empty.
   std::size_t PlaceOf(const Key& pKey) const {
