@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -87,13 +88,23 @@ class LooksWatch {
     std::string_view ShownImage() const { return image == kCloseUpImage ? bigImage : smallImage; }
   };
 
-  // Whether nothing can have changed since the last look.
+  // Whether nothing can have changed since the last look. The cheapest first: the numbers, then the opacity, and the
+  // custom data only where a cell cycle can apply.
   bool IsAsSeen(const LevelObjectFields& pObj) const {
-    if (pObj.opacity != seen_.opacity || pObj.image != seen_.image || WritesOf(pObj) != seen_.imageWrites) return false;
-    const bool cycling = CellCycle::AppliesTo(pObj) && pObj.data.Bool("CycleImages");
+    if (pObj.image != seen_.image || WritesOf(pObj) != seen_.imageWrites || !IsAsWritten(pObj.opacity, seen_.opacity)) {
+      return false;
+    }
+    if (!CellCycle::AppliesTo(pObj)) return !seen_.cycling && pObj.cell == seen_.cell;
+    const bool cycling = pObj.data.Bool("CycleImages");
     if (cycling != seen_.cycling) return false;
     // A run's cells are told as a whole.
     return cycling ? pObj.data.BoolWrites("CycleImages") == seen_.cycleWrites : pObj.cell == seen_.cell;
+  }
+  // Whether the ramp holds the very bits that were seen. One that differs only in the sign of a zero counts as
+  // changed, and is left to the full look.
+  static bool IsAsWritten(const ValueRamp& pNow, const ValueRamp& pSeen) {
+    static_assert(sizeof(ValueRamp) == 4 * sizeof(double), "no padding to compare");
+    return std::memcmp(&pNow, &pSeen, sizeof(ValueRamp)) == 0;
   }
   // Whether the fade that sets out in the tick is told: a pulse goes on untold.
   static bool IsNews(Looks& pSeen, const ValueRamp& pNow);
