@@ -13,14 +13,16 @@ const std::string CustomData::kNoString;
 CustomData::CustomData() = default;
 CustomData::~CustomData() = default;
 
-CustomData::CustomData(const CustomData& pOther) : table_(pOther.table_.size()) {
+CustomData::CustomData(const CustomData& pOther) : table_(pOther.table_.size()), mask_(pOther.mask_) {
   for (const auto& entry : pOther.table_) {
     if (entry) FindOrAdd(entry->key) = entry->values;
   }
 }
 
 CustomData::CustomData(CustomData&& pOther) noexcept
-    : table_(std::exchange(pOther.table_, {})), size_(std::exchange(pOther.size_, 0)) {}
+    : table_(std::exchange(pOther.table_, {})),
+      mask_(std::exchange(pOther.mask_, 0)),
+      size_(std::exchange(pOther.size_, 0)) {}
 
 CustomData& CustomData::operator=(const CustomData& pOther) {
   *this = CustomData(pOther);
@@ -29,6 +31,7 @@ CustomData& CustomData::operator=(const CustomData& pOther) {
 
 CustomData& CustomData::operator=(CustomData&& pOther) noexcept {
   table_ = std::exchange(pOther.table_, {});
+  mask_ = std::exchange(pOther.mask_, 0);
   size_ = std::exchange(pOther.size_, 0);
   return *this;
 }
@@ -43,7 +46,7 @@ int CustomData::Add(const Key& pKey, int pAmount) {
 }
 
 unsigned CustomData::BoolWrites(const Key& pKey) const {
-  const Entry* entry = table_.empty() ? nullptr : table_[PlaceOf(pKey)].get();
+  const Entry* entry = mask_ == 0 ? nullptr : table_[PlaceOf(pKey)].get();
   return entry != nullptr ? entry->booleanWrites : 0;
 }
 
@@ -61,7 +64,7 @@ std::vector<CustomData::Item> CustomData::Items() const {
 }
 
 CustomData::Entry& CustomData::EntryOf(const Key& pKey) {
-  if (!table_.empty()) {
+  if (mask_ != 0) {
     if (const auto& entry = table_[PlaceOf(pKey)]) return *entry;
   }
   if ((size_ + 1) * 4 > table_.size()) Grow();
@@ -74,6 +77,7 @@ CustomData::Entry& CustomData::EntryOf(const Key& pKey) {
 void CustomData::Grow() {
   auto entries = std::exchange(table_, {});
   table_.resize(std::max<std::size_t>(32, entries.size() * 2));
+  mask_ = table_.size() - 1;
   for (auto& entry : entries) {
     if (!entry) continue;
     const std::size_t place = PlaceOf(entry->key);

@@ -95,14 +95,13 @@ class CustomData {
 
   // The place of the key's entry, or the free place where it would go. The table must not be empty.
   std::size_t PlaceOf(const Key& pKey) const {
-    const std::size_t mask = table_.size() - 1;
-    std::size_t place = pKey.Hash() & mask;
-    while (table_[place] && !(table_[place]->key == pKey)) place = (place + 1) & mask;
+    std::size_t place = pKey.Hash() & mask_;
+    while (table_[place] && !(table_[place]->key == pKey)) place = (place + 1) & mask_;
     return place;
   }
 
   const Values& Find(const Key& pKey) const {
-    const Entry* entry = table_.empty() ? nullptr : table_[PlaceOf(pKey)].get();
+    const Entry* entry = mask_ == 0 ? nullptr : table_[PlaceOf(pKey)].get();
     return entry != nullptr ? entry->values : kNothing;
   }
 
@@ -112,6 +111,7 @@ class CustomData {
 
   // Open addressing over a power of two of places, at most a quarter of them taken. Entries never move.
   std::vector<std::unique_ptr<Entry>> table_;
+  std::size_t mask_ = 0;  // the table's size less one, kept at hand for a look-up; 0 while it is empty
   std::size_t size_ = 0;
 };
 
