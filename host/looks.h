@@ -51,15 +51,9 @@ class LooksWatch {
     bool operator==(const Fade&) const = default;
   };
 
-  struct ImageWrites {
-    unsigned small = 0;
-    unsigned big = 0;
-    unsigned closeButton = 0;
-
-    bool operator==(const ImageWrites&) const = default;
-  };
-  static ImageWrites WritesOf(const LevelObjectFields& pObj) {
-    return {pObj.smallImage.Writes(), pObj.bigImage.Writes(), pObj.closeButton.image.Writes()};
+  // The writes of the three image names, counted together: any write raises the sum.
+  static unsigned ImageWritesOf(const LevelObjectFields& pObj) {
+    return pObj.smallImage.Writes() + pObj.bigImage.Writes() + pObj.closeButton.image.Writes();
   }
 
   enum class Knowledge : std::uint8_t {
@@ -74,7 +68,7 @@ class LooksWatch {
     Knowledge known = Knowledge::kNothing;
     int cell = 0;  // the last one told: a run of a cell cycle leaves it as it was before
     int image = kSmallImage;
-    ImageWrites imageWrites{};  // as the names were last looked at
+    unsigned imageWrites = 0;  // as the names were last looked at
     unsigned cycleWrites = 0;
     bool cycling = false;
     bool ranOut = false;  // since the last look
@@ -91,7 +85,8 @@ class LooksWatch {
   // Whether nothing can have changed since the last look. The cheapest first: the numbers, then the opacity, and the
   // custom data only where a cell cycle can apply.
   bool IsAsSeen(const LevelObjectFields& pObj) const {
-    if (pObj.image != seen_.image || WritesOf(pObj) != seen_.imageWrites || !IsAsWritten(pObj.opacity, seen_.opacity)) {
+    if (pObj.image != seen_.image || ImageWritesOf(pObj) != seen_.imageWrites ||
+        !IsAsWritten(pObj.opacity, seen_.opacity)) {
       return false;
     }
     if (!CellCycle::AppliesTo(pObj)) return !seen_.cycling && pObj.cell == seen_.cell;
