@@ -126,7 +126,7 @@ void Stage::ReportFailure(const LevelObject& pObj, std::string_view pWhat) {
 }
 
 void Stage::CallPresent(Slot pSlot) {
-  for (LiveObject* live : roster_.Present()) Call(live->obj, live->obj.Table().*pSlot);
+  for (LiveObject* live : roster_.Present()) Call(live->obj, live->table.*pSlot);
 }
 
 void Stage::CallAll(Slot pSlot) {
