@@ -18,11 +18,11 @@ namespace qv {
 
 // The button that closes an object's close-up. When the player clicks it, the engine hides it and calls NormalSize.
 struct ZoomCloseButton {
-  ImageName image;  // "": the engine's own
-  Vec2 position;    // from the object's frame position
+  Vec2 position;  // from the object's frame position
   bool shown = false;
   int delay = 0;  // before it appears
   int fadeTime = 0;
+  ImageName image;  // "": the engine's own
 
   void Appear(int pDelay, int pFadeTime) {
     shown = true;
@@ -48,13 +48,15 @@ struct LevelObjectFields {
   bool effectFollows = false;  // its particle effect moves with it
   DrawMode drawMode = DrawMode::kNone;
 
-  // What the engine reads on every tick comes first, so that an object at rest costs it few reads of memory.
+  // What the engine reads on every tick comes first, so that an object at rest costs it few reads of memory: with the
+  // numbers above, the opacity fills a line of the cache; the end of the move, the close button's delay and the counts
+  // of the image names' writes, and the custom data, fill three more.
   ValueRamp opacity;
   PositionRamp position;
   ZoomCloseButton closeButton;
+  CustomData data;
   ImageName smallImage;
   ImageName bigImage;
-  CustomData data;
 
   std::string name;
   std::string type;  // "Key" for a carried object
