@@ -48,9 +48,10 @@ struct LevelObjectFields {
   bool effectFollows = false;  // its particle effect moves with it
   DrawMode drawMode = DrawMode::kNone;
 
-  // What the engine reads on every tick comes first, so that an object at rest costs it few reads of memory: with the
-  // numbers above, the opacity fills a line of the cache; the end of the move, the close button's delay and the counts
-  // of the image names' writes, and the custom data, fill three more.
+  // What the engine reads on every tick comes first, so that an object at rest costs it few reads of memory. For an
+  // object that starts on a line of the cache, as the engine's do, the numbers above and the opacity fill the first;
+  // whether it moves, the close button's delay and image, the custom data's table and the other image names lie in
+  // three more.
   ValueRamp opacity;
   PositionRamp position;
   ZoomCloseButton closeButton;
