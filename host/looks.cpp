@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "host/cell_cycle.h"
-
 namespace qv::host {
 namespace {
 
@@ -25,22 +23,17 @@ bool HasOtherBounds(const ValueRamp& pSeen, const ValueRamp& pNow) {
 void LooksWatch::Recall(const LevelObjectFields& pObj) {
   const bool cycling = CellCycle::AppliesTo(pObj) && pObj.data.Bool("CycleImages");
   const ValueRamp& opacity = pObj.opacity;
-  seen_ = Looks{.cell = pObj.cell,
+  seen_ = Looks{.known = Knowledge::kRecalled,
+                .cell = pObj.cell,
                 .image = pObj.image,
+                .imageWrites = ImageWritesOf(pObj),
+                .cycleWrites = pObj.data.BoolWrites("CycleImages"),
+                .cycling = cycling,
+                .opacity = opacity,
                 .smallImage = pObj.smallImage,
                 .bigImage = pObj.bigImage,
                 .closeButtonImage = pObj.closeButton.image,
-                .cycling = cycling,
-                .cycleWrites = pObj.data.BoolWrites("CycleImages"),
-                .opacity = opacity,
                 .lastFade = {opacity.from, opacity.to, opacity.duration}};
-  checked_ = false;
-}
-
-void LooksWatch::Advance() {
-  if (!seen_ || !seen_->opacity.IsRunning()) return;
-  seen_->opacity.Advance();
-  seen_->ranOut = !seen_->opacity.IsRunning();
 }
 
 bool LooksWatch::IsNews(Looks& pSeen, const ValueRamp& pNow) {
@@ -52,15 +45,14 @@ bool LooksWatch::IsNews(Looks& pSeen, const ValueRamp& pNow) {
   return !goesOn;
 }
 
-std::vector<std::string> LooksWatch::See(const LevelObjectFields& pObj, const StageData& pStage, EventSink& pEvents) {
+std::vector<std::string> LooksWatch::Look(const LevelObjectFields& pObj, const StageData& pStage, EventSink& pEvents) {
   const CustomData& data = pObj.data;
-  const bool first = !seen_;
-  const bool recheck = !std::exchange(checked_, true);
+  const bool first = seen_.known == Knowledge::kNothing;
+  const bool recheck = seen_.known != Knowledge::kChecked;
   // Nothing that an object can show, so that everything counts as changed the first time.
-  if (first) {
-    seen_.emplace(Looks{.cell = -1, .image = -1, .smallImage = "\n", .bigImage = "\n", .closeButtonImage = "\n"});
-  }
-  Looks& seen = *seen_;
+  if (first) seen_ = Looks{.cell = -1, .image = -1, .smallImage = "\n", .bigImage = "\n", .closeButtonImage = "\n"};
+  seen_.known = Knowledge::kChecked;
+  Looks& seen = seen_;
 
   std::vector<std::string> faults;
   const auto report = [&](EventKind pKind, std::string_view pWhat) {
@@ -97,14 +89,16 @@ std::vector<std::string> LooksWatch::See(const LevelObjectFields& pObj, const St
 
   const bool otherImage =
       recheck || seen.ShownImage() != (pObj.image == kCloseUpImage ? pObj.bigImage : pObj.smallImage);
-  const bool otherSmall = Update(seen.smallImage, pObj.smallImage);
+  const bool otherSmall = Update(seen.smallImage, pObj.smallImage.Text());
   if (otherSmall) report(EventKind::kImage, " small " + seen.smallImage);
   check(otherSmall, "its image", seen.smallImage);
-  const bool otherBig = Update(seen.bigImage, pObj.bigImage);
+  const bool otherBig = Update(seen.bigImage, pObj.bigImage.Text());
   if (otherBig) report(EventKind::kImage, " big " + seen.bigImage);
   check(otherBig, "its close-up image", seen.bigImage);
-  check(Update(seen.closeButtonImage, pObj.closeButton.image), "its close button's image", seen.closeButtonImage);
+  check(Update(seen.closeButtonImage, pObj.closeButton.image.Text()), "its close button's image",
+        seen.closeButtonImage);
   if (Update(seen.image, pObj.image)) report(EventKind::kImage, seen.image == kCloseUpImage ? " close-up" : " normal");
+  seen.imageWrites = ImageWritesOf(pObj);
 
   // A stage that is not whole is taken on trust. Looked up only when something has changed, since this runs for every
   // object after every round of calls.

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <optional>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "host/cell_cycle.h"
 #include "host/event.h"
 #include "host/stage_data.h"
 
@@ -14,15 +16,31 @@ namespace qv::host {
 // it ends, and its cells only as a whole; a fade as it starts, and a pulse by its first two halves.
 class LooksWatch {
  public:
-  // Compares the object with how it was last seen, and returns the faults of what has changed. The first time it only
-  // checks, and tells no more than a fade that sets out.
-  std::vector<std::string> See(const LevelObjectFields& pObj, const StageData& pStage, EventSink& pEvents);
+  // Whether the object looks as it did at the last look, which this then stands for: cheap enough to ask of every
+  // object after every round of calls. Only numbers are compared: the names are looked at only once they are written.
+  bool Glance(const LevelObjectFields& pObj) {
+    if (seen_.known != Knowledge::kChecked || !IsAsSeen(pObj)) return false;
+    seen_.ranOut = false;
+    return true;
+  }
+  // Compares all that can be seen of the object with how it was last seen, reports what has changed, and returns the
+  // faults of it. The first time it only checks, and tells no more than a fade that sets out.
+  std::vector<std::string> Look(const LevelObjectFields& pObj, const StageData& pStage, EventSink& pEvents);
+  // Either of the two: a full look only when the glance finds a change.
+  std::vector<std::string> See(const LevelObjectFields& pObj, const StageData& pStage, EventSink& pEvents) {
+    if (Glance(pObj)) return {};
+    return Look(pObj, pStage, pEvents);
+  }
   // Takes the object as a save holds it for how it was last seen, so that the first look after a load tells what the
   // load has changed of it, and checks all of it.
   void Recall(const LevelObjectFields& pObj);
   // Follows the engine's tick of the object, so that a fade started afresh is told also when it has the bounds of the
   // one under way and sets out in the tick after it.
-  void Advance();
+  void Advance() {
+    if (!seen_.opacity.IsRunning()) return;
+    seen_.opacity.Advance();
+    seen_.ranOut = !seen_.opacity.IsRunning();
+  }
 
  private:
   struct Fade {
@@ -33,27 +51,60 @@ class LooksWatch {
     bool operator==(const Fade&) const = default;
   };
 
-  struct Looks {
+  // The writes of the three image names, counted together: any write raises the sum.
+  static unsigned ImageWritesOf(const LevelObjectFields& pObj) {
+    return pObj.smallImage.Writes() + pObj.bigImage.Writes() + pObj.closeButton.image.Writes();
+  }
+
+  enum class Knowledge : std::uint8_t {
+    kNothing,   // the object has never been seen
+    kRecalled,  // from a save: what the load changed is yet to be told, and all of it to be checked
+    kChecked,
+  };
+
+  // What is compared after every round of calls fills the first line of the cache, so that a look at an object at
+  // rest reads one line of its own.
+  struct alignas(64) Looks {
+    Knowledge known = Knowledge::kNothing;
     int cell = 0;  // the last one told: a run of a cell cycle leaves it as it was before
     int image = kSmallImage;
+    unsigned imageWrites = 0;  // as the names were last looked at
+    unsigned cycleWrites = 0;
+    bool cycling = false;
+    bool ranOut = false;  // since the last look
+    ValueRamp opacity;    // as it stands now, if nothing has started it afresh since the last look
     std::string smallImage;
     std::string bigImage;
     std::string closeButtonImage;
-    bool cycling = false;
-    unsigned cycleWrites = 0;
-    ValueRamp opacity;    // as it stands now, if nothing has started it afresh since the last look
-    bool ranOut = false;  // since the last look
-    Fade lastFade;        // the last two that set out, so that a pulse is told by its first two halves
+    Fade lastFade;  // the last two that set out, so that a pulse is told by its first two halves
     Fade fadeBefore;
 
     std::string_view ShownImage() const { return image == kCloseUpImage ? bigImage : smallImage; }
   };
 
+  // Whether nothing can have changed since the last look. The cheapest first: the numbers, then the opacity, and the
+  // custom data only where a cell cycle can apply.
+  bool IsAsSeen(const LevelObjectFields& pObj) const {
+    if (pObj.image != seen_.image || ImageWritesOf(pObj) != seen_.imageWrites ||
+        !IsAsWritten(pObj.opacity, seen_.opacity)) {
+      return false;
+    }
+    if (!CellCycle::AppliesTo(pObj)) return !seen_.cycling && pObj.cell == seen_.cell;
+    const bool cycling = pObj.data.Bool("CycleImages");
+    if (cycling != seen_.cycling) return false;
+    // A run's cells are told as a whole.
+    return cycling ? pObj.data.BoolWrites("CycleImages") == seen_.cycleWrites : pObj.cell == seen_.cell;
+  }
+  // Whether the ramp holds the very bits that were seen. One that differs only in the sign of a zero counts as
+  // changed, and is left to the full look.
+  static bool IsAsWritten(const ValueRamp& pNow, const ValueRamp& pSeen) {
+    static_assert(sizeof(ValueRamp) == 4 * sizeof(double), "no padding to compare");
+    return std::memcmp(&pNow, &pSeen, sizeof(ValueRamp)) == 0;
+  }
   // Whether the fade that sets out in the tick is told: a pulse goes on untold.
   static bool IsNews(Looks& pSeen, const ValueRamp& pNow);
 
-  std::optional<Looks> seen_;
-  bool checked_ = false;  // all that is seen, since it was last recalled
+  Looks seen_;
 };
 
 }  // namespace qv::host

@@ -87,6 +87,11 @@ class Transfer {
   void One(std::int64_t& pValue) { archive_.Word(pValue); }
   void One(DrawMode& pMode) { Within(pMode, 0, std::ssize(kDrawModeNames) - 1); }
   void One(std::string& pText) { archive_.Text(pText, Size(pText.size())); }
+  void One(ImageName& pName) {
+    std::string text = pName.Text();
+    One(text);
+    pName = text;
+  }
 
   void One(double& pValue) {
     auto word = std::bit_cast<std::int64_t>(pValue);

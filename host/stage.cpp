@@ -126,7 +126,7 @@ void Stage::ReportFailure(const LevelObject& pObj, std::string_view pWhat) {
 }
 
 void Stage::CallPresent(Slot pSlot) {
-  for (LiveObject* live : roster_.Present()) Call(live->obj, live->obj.Table().*pSlot);
+  for (LiveObject* live : roster_.Present()) Call(live->obj, live->table.*pSlot);
 }
 
 void Stage::CallAll(Slot pSlot) {
@@ -237,14 +237,17 @@ void Stage::Refresh() {
 // of every level, all of them are looked at once.
 void Stage::WatchLooks() {
   const auto watch = [&](LiveObject& pLive) {
-    if (pLive.obj.done) return;
-    for (const std::string& fault : pLive.looks.See(pLive.obj, data_, events_)) ReportFailure(pLive.obj, fault);
+    if (!pLive.obj.done && !pLive.looks.Glance(pLive.obj)) Look(pLive);
   };
   if (std::exchange(watchesAll_, false)) {
     for (const auto& live : roster_.All()) watch(*live);
   } else {
     for (LiveObject* live : roster_.Present()) watch(*live);
   }
+}
+
+void Stage::Look(LiveObject& pLive) {
+  for (const std::string& fault : pLive.looks.Look(pLive.obj, data_, events_)) ReportFailure(pLive.obj, fault);
 }
 
 void Stage::ServeSwitch() {

@@ -115,6 +115,8 @@ class Stage final : public StagePlay {
   void Refresh();
   // Reports what has changed of the objects' looks, and fails an invariant of the object for each fault.
   void WatchLooks();
+  // The full look, for an object that the watch's glance finds changed.
+  void Look(LiveObject& pLive);
 
   void ServeSwitch();
   void Leave();

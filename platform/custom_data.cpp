@@ -8,18 +8,21 @@
 namespace qv {
 
 constinit const CustomData::Values CustomData::kNothing{};
+const std::string CustomData::kNoString;
 
 CustomData::CustomData() = default;
 CustomData::~CustomData() = default;
 
-CustomData::CustomData(const CustomData& pOther) : table_(pOther.table_.size()) {
+CustomData::CustomData(const CustomData& pOther) : table_(pOther.table_.size()), mask_(pOther.mask_) {
   for (const auto& entry : pOther.table_) {
     if (entry) FindOrAdd(entry->key) = entry->values;
   }
 }
 
 CustomData::CustomData(CustomData&& pOther) noexcept
-    : table_(std::exchange(pOther.table_, {})), size_(std::exchange(pOther.size_, 0)) {}
+    : table_(std::exchange(pOther.table_, {})),
+      mask_(std::exchange(pOther.mask_, 0)),
+      size_(std::exchange(pOther.size_, 0)) {}
 
 CustomData& CustomData::operator=(const CustomData& pOther) {
   *this = CustomData(pOther);
@@ -28,19 +31,9 @@ CustomData& CustomData::operator=(const CustomData& pOther) {
 
 CustomData& CustomData::operator=(CustomData&& pOther) noexcept {
   table_ = std::exchange(pOther.table_, {});
+  mask_ = std::exchange(pOther.mask_, 0);
   size_ = std::exchange(pOther.size_, 0);
   return *this;
-}
-
-const std::string& CustomData::String(const Key& pKey) const {
-  static const std::string kEmpty;
-  const auto& string = Find(pKey).string;
-  return string ? *string : kEmpty;
-}
-
-std::string_view CustomData::StringOr(const Key& pKey, std::string_view pFallback) const {
-  const auto& string = Find(pKey).string;
-  return string ? std::string_view(*string) : pFallback;
 }
 
 void CustomData::Set(const Key& pKey, std::string_view pValue) { FindOrAdd(pKey).string = std::string(pValue); }
@@ -53,7 +46,7 @@ int CustomData::Add(const Key& pKey, int pAmount) {
 }
 
 unsigned CustomData::BoolWrites(const Key& pKey) const {
-  const Entry* entry = table_.empty() ? nullptr : table_[PlaceOf(pKey)].get();
+  const Entry* entry = mask_ == 0 ? nullptr : table_[PlaceOf(pKey)].get();
   return entry != nullptr ? entry->booleanWrites : 0;
 }
 
@@ -71,7 +64,7 @@ std::vector<CustomData::Item> CustomData::Items() const {
 }
 
 CustomData::Entry& CustomData::EntryOf(const Key& pKey) {
-  if (!table_.empty()) {
+  if (mask_ != 0) {
     if (const auto& entry = table_[PlaceOf(pKey)]) return *entry;
   }
   if ((size_ + 1) * 4 > table_.size()) Grow();
@@ -84,6 +77,7 @@ CustomData::Entry& CustomData::EntryOf(const Key& pKey) {
 void CustomData::Grow() {
   auto entries = std::exchange(table_, {});
   table_.resize(std::max<std::size_t>(32, entries.size() * 2));
+  mask_ = table_.size() - 1;
   for (auto& entry : entries) {
     if (!entry) continue;
     const std::size_t place = PlaceOf(entry->key);

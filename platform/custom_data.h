@@ -40,8 +40,19 @@ class CustomData {
   bool Bool(const Key& pKey) const { return Find(pKey).boolean.value_or(false); }
   int Int(const Key& pKey) const { return Find(pKey).integer.value_or(0); }
   double Float(const Key& pKey) const { return Find(pKey).real.value_or(0); }
-  const std::string& String(const Key& pKey) const;
-  std::string_view StringOr(const Key& pKey, std::string_view pFallback) const;
+  const std::string& String(const Key& pKey) const {
+    const std::string* string = FindString(pKey);
+    return string != nullptr ? *string : kNoString;
+  }
+  std::string_view StringOr(const Key& pKey, std::string_view pFallback) const {
+    const std::string* string = FindString(pKey);
+    return string != nullptr ? std::string_view(*string) : pFallback;
+  }
+  // Null when there is no string under the key.
+  const std::string* FindString(const Key& pKey) const {
+    const auto& string = Find(pKey).string;
+    return string ? &*string : nullptr;
+  }
 
   bool HasBool(const Key& pKey) const { return Find(pKey).boolean.has_value(); }
   bool HasInt(const Key& pKey) const { return Find(pKey).integer.has_value(); }
@@ -67,29 +78,30 @@ class CustomData {
   std::vector<Item> Items() const;
 
  private:
-  struct Entry {
-    explicit Entry(std::string_view pText) : text(pText), key(text) {}
+  // A look-up reads the key and then, unless it wants a string, the values in the same line of the cache.
+  struct alignas(64) Entry {
+    explicit Entry(std::string_view pText) : key(pText), text(pText) { key = Key(text); }
     Entry(const Entry&) = delete;
     Entry& operator=(const Entry&) = delete;
 
-    std::string text;
-    Key key;
+    Key key;  // of the text below
     Values values;
     unsigned booleanWrites = 0;
+    std::string text;
   };
 
   static const Values kNothing;
+  static const std::string kNoString;
 
   // The place of the key's entry, or the free place where it would go. The table must not be empty.
   std::size_t PlaceOf(const Key& pKey) const {
-    const std::size_t mask = table_.size() - 1;
-    std::size_t place = pKey.Hash() & mask;
-    while (table_[place] && !(table_[place]->key == pKey)) place = (place + 1) & mask;
+    std::size_t place = pKey.Hash() & mask_;
+    while (table_[place] && !(table_[place]->key == pKey)) place = (place + 1) & mask_;
     return place;
   }
 
   const Values& Find(const Key& pKey) const {
-    const Entry* entry = table_.empty() ? nullptr : table_[PlaceOf(pKey)].get();
+    const Entry* entry = mask_ == 0 ? nullptr : table_[PlaceOf(pKey)].get();
     return entry != nullptr ? entry->values : kNothing;
   }
 
@@ -99,6 +111,7 @@ class CustomData {
 
   // Open addressing over a power of two of places, at most a quarter of them taken. Entries never move.
   std::vector<std::unique_ptr<Entry>> table_;
+  std::size_t mask_ = 0;  // the table's size less one, kept at hand for a look-up; 0 while it is empty
   std::size_t size_ = 0;
 };
 

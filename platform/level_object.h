@@ -8,6 +8,7 @@
 #include "platform/draw_mode.h"
 #include "platform/game_context.h"
 #include "platform/geometry.h"
+#include "platform/image_name.h"
 #include "platform/particle_effect.h"
 #include "platform/polygons.h"
 #include "platform/ramps.h"
@@ -17,11 +18,11 @@ namespace qv {
 
 // The button that closes an object's close-up. When the player clicks it, the engine hides it and calls NormalSize.
 struct ZoomCloseButton {
-  std::string image;  // "": the engine's own
-  Vec2 position;      // from the object's frame position
+  Vec2 position;  // from the object's frame position
   bool shown = false;
   int delay = 0;  // before it appears
   int fadeTime = 0;
+  ImageName image;  // "": the engine's own
 
   void Appear(int pDelay, int pFadeTime) {
     shown = true;
@@ -37,10 +38,6 @@ inline constexpr int kCloseUpImage = 1;
 // Everything about a level object that level data gives and a save holds.
 struct LevelObjectFields {
   int id = 0;  // never used twice
-  std::string name;
-  std::string type;  // "Key" for a carried object
-  std::string behaviourId;
-
   int state = 0;
   int cell = 0;
   int image = kSmallImage;
@@ -51,17 +48,24 @@ struct LevelObjectFields {
   bool effectFollows = false;  // its particle effect moves with it
   DrawMode drawMode = DrawMode::kNone;
 
-  std::string smallImage;
-  std::string bigImage;
+  // What the engine reads on every tick comes first, so that an object at rest costs it few reads of memory. For an
+  // object that starts on a line of the cache, as the engine's do, the numbers above and the opacity fill the first;
+  // whether it moves, the close button's delay and image, the custom data's table and the other image names lie in
+  // three more.
+  ValueRamp opacity;
+  PositionRamp position;
+  ZoomCloseButton closeButton;
+  CustomData data;
+  ImageName smallImage;
+  ImageName bigImage;
+
+  std::string name;
+  std::string type;  // "Key" for a carried object
+  std::string behaviourId;
   Vec2 smallPosition;
   Vec2 bigPosition;
   Vec2 framePosition;
-
-  ValueRamp opacity;
-  PositionRamp position;
   Polygons polygons;
-  ZoomCloseButton closeButton;
-  CustomData data;
 
   bool IsCarried() const { return type == "Key"; }
 };

@@ -27,6 +27,8 @@ struct ValueRamp {
   void Advance() {
     if (IsRunning()) ++elapsed;
   }
+
+  bool operator==(const ValueRamp&) const = default;
 };
 
 // A position that moves under a constant acceleration.

@@ -45,7 +45,8 @@ inline bool TakeGlobalBoolIndirect(const LevelObject& pObj, const Key& pAlias) {
 
 // For an alias that the level data may leave out: whether it is there and its flag is true, and setting it if it is.
 inline bool IsOptionalFlagSet(const LevelObject& pObj, const Key& pAlias) {
-  return pObj.data.HasString(pAlias) && GetGlobalBoolIndirect(pObj, pAlias);
+  const std::string* flag = pObj.data.FindString(pAlias);
+  return flag != nullptr && pObj.Stage().flags.Bool(*flag);
 }
 inline void SetOptionalFlag(const LevelObject& pObj, const Key& pAlias) {
   if (pObj.data.HasString(pAlias)) SetGlobalValIndirect(pObj, pAlias, true);

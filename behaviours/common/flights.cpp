@@ -63,8 +63,7 @@ void FlyToOwnSlot(LevelObject& pObj, int pTicks, Trail pTrail, const FlightStyle
 
 void MoveToSlot(LevelObject& pObj, int pTicks, Trail pTrail) { FlyToOwnSlot(pObj, pTicks, pTrail, {}); }
 
-void MoveToSlotUpdate(LevelObject& pObj) {
-  if (!HasReachedSlot(pObj)) return;
+void ArriveInSlot(LevelObject& pObj) {
   pObj.data.Set("MovingToSlot", false);
   pObj.discovered = false;
   pObj.depth = pObj.data.Int("PrevZ");
@@ -87,9 +86,8 @@ void MoveToSlotStackable(LevelObject& pObj, int pTicks, Trail pTrail, std::optio
   FlyTo(pObj, *stack, pTicks, pTrail);
 }
 
-void MoveToSlotUpdateStackable(LevelObject& pObj, std::optional<std::string_view> pSlotName) {
-  if (!HasReachedSlot(pObj)) return;
-  MoveToSlotUpdate(pObj);
+void ArriveInStack(LevelObject& pObj, std::optional<std::string_view> pSlotName) {
+  ArriveInSlot(pObj);
   if (!pObj.data.Bool("DisappearOnSlot")) return;
   // The same flag has removed the stack, or is about to; this object's own deactivation ends it.
   if (IsOptionalFlagSet(pObj, "DeactivateFlag")) return;

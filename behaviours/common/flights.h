@@ -27,15 +27,31 @@ inline constexpr Operation<void(LevelObject&, bool)> AllowPickup{"AllowPickup"};
 
 namespace qv::cm {
 
+inline bool IsFlyingToSlot(const LevelObject& pObj) {
+  return pObj.position.IsMoving() && pObj.data.Bool("MovingToSlot");
+}
+// True from the end of the move until the arrival has been dealt with.
+inline bool HasReachedSlot(const LevelObject& pObj) {
+  return !pObj.position.IsMoving() && pObj.data.Bool("MovingToSlot");
+}
+
 // Flies to the object's slot, which is added if there is none. Call MoveToSlotUpdate on every tick to end the flight.
 void MoveToSlot(LevelObject& pObj, int pTicks, Trail pTrail);
-void MoveToSlotUpdate(LevelObject& pObj);
+// The arrival, which MoveToSlotUpdate deals with once the object has reached its slot.
+void ArriveInSlot(LevelObject& pObj);
+inline void MoveToSlotUpdate(LevelObject& pObj) {
+  if (HasReachedSlot(pObj)) ArriveInSlot(pObj);
+}
 
 // The same, but an object that finds a slot of that name (its own, unless given) joins that stack: it raises the count,
 // keeps the owner from being picked up while it flies, and fades away on arrival.
 void MoveToSlotStackable(LevelObject& pObj, int pTicks, Trail pTrail,
                          std::optional<std::string_view> pSlotName = std::nullopt);
-void MoveToSlotUpdateStackable(LevelObject& pObj, std::optional<std::string_view> pSlotName = std::nullopt);
+// The same arrival, and then the fade into the stack.
+void ArriveInStack(LevelObject& pObj, std::optional<std::string_view> pSlotName);
+inline void MoveToSlotUpdateStackable(LevelObject& pObj, std::optional<std::string_view> pSlotName = std::nullopt) {
+  if (HasReachedSlot(pObj)) ArriveInStack(pObj, pSlotName);
+}
 
 // Uses up one item of a stack, and with the last one the stack. It does not release the held object.
 void ReduceStackSize(LevelObject& pObj, bool pBurn);
@@ -63,14 +79,6 @@ void FlyTo(LevelObject& pObj, const InventorySlot& pSlot, int pTicks, Trail pTra
 // The same for an object that has shown the bar itself.
 void SetOutFor(LevelObject& pObj, const InventorySlot& pSlot, int pTicks, Trail pTrail,
                FlightStyle::Centring pCentring);
-
-inline bool IsFlyingToSlot(const LevelObject& pObj) {
-  return pObj.position.IsMoving() && pObj.data.Bool("MovingToSlot");
-}
-// True from the end of the move until the arrival has been dealt with.
-inline bool HasReachedSlot(const LevelObject& pObj) {
-  return !pObj.position.IsMoving() && pObj.data.Bool("MovingToSlot");
-}
 
 // The object has become part of the slot's owner: it is used, takes no click and fades out.
 void MergeIntoSlot(LevelObject& pObj);

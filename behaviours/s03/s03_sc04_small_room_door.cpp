@@ -20,9 +20,14 @@ void OnInit(LevelObject& pObj) {
   pObj.cell = 0;
 }
 
-// This runs on every tick, so the ids are built in the room that they already have.
+// This runs on every tick, so the ids are written only when they change.
 void ShowImage(LevelObject& pObj, char pNumber) {
-  pObj.smallImage.assign(pObj.data.String("NewImage")).push_back(pNumber);
+  const std::string_view prefix = pObj.data.String("NewImage");
+  const auto isShown = [&](std::string_view pId) {
+    return pId.size() == prefix.size() + 1 && pId.starts_with(prefix) && pId.back() == pNumber;
+  };
+  if (isShown(pObj.smallImage) && isShown(pObj.bigImage)) return;
+  pObj.smallImage = std::string(prefix) + pNumber;
   pObj.bigImage = pObj.smallImage;
 }
 

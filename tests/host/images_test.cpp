@@ -98,6 +98,33 @@ TEST(Images, ChangesOfAnObjectAreToldAndACycleByItsRuns) {
   EXPECT_THAT(scene.TakeFailures(), IsEmpty());
 }
 
+TEST(Images, ACycleSwitchedOnAgainWhileItRunsStartsAnotherRun) {
+  Scene scene = Gallery();
+  scene.Call("door", [](LevelObject& pObj) {
+    pObj.drawMode = DrawMode::kCyclingCells;
+    pObj.data.Set("NumCyclingCells", 3);
+    pObj.data.Set("CycleImages", true);
+  });
+  scene.Wait(4);
+  scene.Call("door", [](LevelObject& pObj) { pObj.data.Set("CycleImages", true); });
+  EXPECT_THAT(scene.Looks(), ElementsAre("cycle door (3 cells, 1 ticks each)", "cycle door ends",
+                                         "cycle door (3 cells, 1 ticks each)"));
+}
+
+TEST(Images, ANameIsToldWhenItChangesAndNotWhenItIsWrittenAsItWas) {
+  Scene scene = Gallery();
+  scene.Call("door", [](LevelObject& pObj) {
+    pObj.smallImage = "door";
+    pObj.bigImage = pObj.bigImage;
+  });
+  scene.Wait(1);
+  scene.Call("door", [](LevelObject& pObj) { pObj.bigImage = "door"; });  // as long as "hall"
+  scene.Call("door", [](LevelObject& pObj) { pObj.closeButton.image = "gone"; });
+  EXPECT_THAT(scene.Looks(), ElementsAre("image door big door"));
+  EXPECT_THAT(scene.TakeFailures(),
+              ElementsAre("door (probe): its close button's image \"gone\" is not one of the stage's"));
+}
+
 class Sink final : public host::EventSink {
   void Receive(const host::Event&) override {}
 };
