@@ -28,6 +28,8 @@ class ImageName {
   // Changes with every write. A copy starts from the count of the original.
   unsigned Writes() const { return writes_; }
 
+  // Two names are equal when they read alike, however often each was written.
+  friend bool operator==(const ImageName& pA, const ImageName& pB) { return pA.text_ == pB.text_; }
   friend bool operator==(const ImageName& pA, std::string_view pB) { return pA.text_ == pB; }
 
  private:
