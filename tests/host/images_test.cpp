@@ -1,6 +1,8 @@
 // The images and cells that objects show and draw.
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include "host/looks.h"
 #include "host/reporters.h"
@@ -189,6 +191,117 @@ TEST(Images, AFadeIsToldAsItSetsOutAndAPulseByItsFirstTwoHalves) {
                                         "fade glow (255 to 0, 7.5 ticks)", "fade glow (to 255 at once)",
                                         "fade glow (0 to 255, 5 ticks)", "cell glow 2",
                                         "fade glow (0 to 255, 5 ticks, from cell 1)"));
+}
+
+// The glance stands for a full look only where that would find nothing: whatever is written, and however, a watch that
+// glances tells and blames all that one that always looks does.
+TEST(Images, AGlanceMissesNothingThatAFullLookFinds) {
+  host::StageData stage;
+  stage.images = {{"door", {.cellCount = 3}}, {"hall", {.cellCount = 3}}, {"strip", {.cellCount = 2}}};
+  struct Watched {
+    LevelObjectFields obj;
+    host::LooksWatch glancing;
+    host::LooksWatch looking;
+  };
+  Watched a, b;
+  a.obj.name = "a";
+  b.obj.name = "b";
+  a.obj.smallImage = b.obj.smallImage = "door";
+  a.obj.bigImage = b.obj.bigImage = "hall";
+  Lines glanced, looked;
+  std::vector<std::string> glanceFaults, lookFaults;
+  const auto watch = [&] {
+    for (Watched* watched : {&a, &b}) {
+      std::ranges::copy(watched->glancing.See(watched->obj, stage, glanced), std::back_inserter(glanceFaults));
+      std::ranges::copy(watched->looking.Look(watched->obj, stage, looked), std::back_inserter(lookFaults));
+    }
+    // Told in the same round, or not at all.
+    glanced.lines.emplace_back();
+    looked.lines.emplace_back();
+  };
+  const auto advance = [&] {
+    for (Watched* watched : {&a, &b}) {
+      watched->glancing.Advance();
+      watched->looking.Advance();
+      watched->obj.opacity.Advance();
+    }
+  };
+  const auto tick = [&] {
+    advance();
+    watch();
+  };
+  watch();
+
+  const std::function<void()> kSteps[] = {
+      [&] { a.obj.smallImage = std::string("strip"); },
+      [&] { a.obj.smallImage = a.obj.smallImage; },
+      [&] { std::swap(a.obj.smallImage, b.obj.smallImage); },
+      [&] { std::swap(a.obj.bigImage, b.obj.smallImage); },
+      [&] { b.obj.smallImage = std::exchange(a.obj.bigImage, ImageName("gone")); },
+      [&] { a.obj.closeButton.image = "gone"; },
+      [&] { a.obj.closeButton = b.obj.closeButton; },
+      [&] { b.obj.closeButton = ZoomCloseButton{.image = a.obj.closeButton.image}; },
+      [&] { static_cast<LevelObjectFields&>(b.obj) = a.obj; },
+      [&] { b.obj = LevelObjectFields{.smallImage = ImageName("strip"), .name = "b"}; },
+      [&] {
+        a.obj.smallImage = "door";
+        a.obj.bigImage = "hall";
+        a.obj.image = kCloseUpImage;
+      },
+      [&] { a.obj.cell = 2; },
+      [&] {
+        a.obj.drawMode = DrawMode::kCyclingCells;
+        a.obj.data.Set("NumCyclingCells", 3);
+        a.obj.data.Set("CycleImages", true);
+      },
+      [&] { a.obj.data.Set("CycleImages", true); },
+      [&] { a.obj.cell = 1; },
+      [&] { a.obj.data.Set("CycleImages", true); },
+      [&] { a.obj.cell = 0; },
+      [&] {
+        a.obj.cell = 2;  // as before the run
+        a.obj.drawMode = DrawMode::kSeparateImages;
+      },
+      [&] { a.obj.drawMode = DrawMode::kNone; },
+      [&] { a.obj.drawMode = DrawMode::kCyclingCells; },
+      [&] { a.obj.data.Set("CycleImages", false); },
+      // A pulse goes on untold only where a half sets out in the round in which the one before ran out.
+      [&] { a.obj.opacity.Start(0, 255, 3); },
+      [] {},
+      [&] { a.obj.opacity.Start(255, 0, 3); },
+      [] {},
+      [&] { a.obj.opacity.Start(0, 255, 3); },
+      [&] {
+        advance();
+        a.obj.opacity.Start(255, 0, 3);
+      },
+      [&] {
+        advance();
+        a.obj.opacity.Start(0, 255, 3);
+      },
+      [&] { a.obj.opacity.Start(0, 255, 3); },
+      [&] { a.obj.opacity.Set(0); },
+      [&] { a.obj.opacity.Set(-0.0); },
+      [&] { a.obj.opacity.Start(-0.0, 0, 2); },
+      [&] {
+        for (Watched* watched : {&a, &b}) {
+          watched->obj.cell = 2;
+          watched->obj.bigImage = "strip";
+          watched->glancing.Recall(watched->obj);
+          watched->looking.Recall(watched->obj);
+        }
+      },
+  };
+  for (const auto& step : kSteps) {
+    step();
+    watch();  // a second round of calls in the same tick
+    tick();
+    tick();
+  }
+  EXPECT_THAT(glanced.lines, testing::ElementsAreArray(looked.lines));
+  EXPECT_THAT(glanceFaults, testing::ElementsAreArray(lookFaults));
+  EXPECT_THAT(looked.lines, Contains("image a small strip"));
+  EXPECT_THAT(lookFaults, Contains("it shows cell 2 of strip, which has 2"));
 }
 
 TEST(Images, ALoadTellsWhatItChangesOfHowObjectsWereSeenAtTheSave) {
