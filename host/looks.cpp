@@ -26,7 +26,7 @@ void LooksWatch::Recall(const LevelObjectFields& pObj) {
   seen_ = Looks{.known = Knowledge::kRecalled,
                 .cell = pObj.cell,
                 .image = pObj.image,
-                .imageWrites = ImageWritesOf(pObj),
+                .writes = WritesOf(pObj),
                 .cycleWrites = pObj.data.BoolWrites("CycleImages"),
                 .cycling = cycling,
                 .opacity = opacity,
@@ -98,7 +98,7 @@ std::vector<std::string> LooksWatch::Look(const LevelObjectFields& pObj, const S
   check(Update(seen.closeButtonImage, pObj.closeButton.image.Text()), "its close button's image",
         seen.closeButtonImage);
   if (Update(seen.image, pObj.image)) report(EventKind::kImage, seen.image == kCloseUpImage ? " close-up" : " normal");
-  seen.imageWrites = ImageWritesOf(pObj);
+  seen.writes = WritesOf(pObj);
 
   // A stage that is not whole is taken on trust. Looked up only when something has changed, since this runs for every
   // object after every round of calls.

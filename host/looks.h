@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -17,7 +16,8 @@ namespace qv::host {
 class LooksWatch {
  public:
   // Whether the object looks as it did at the last look, which this then stands for: cheap enough to ask of every
-  // object after every round of calls. Only numbers are compared: the names are looked at only once they are written.
+  // object after every round of calls. Only numbers are compared: the names and the fade are looked at only once they
+  // are written.
   bool Glance(const LevelObjectFields& pObj) {
     if (seen_.known != Knowledge::kChecked || !IsAsSeen(pObj)) return false;
     seen_.ranOut = false;
@@ -51,9 +51,9 @@ class LooksWatch {
     bool operator==(const Fade&) const = default;
   };
 
-  // The writes of the three image names, counted together: any write raises the sum.
-  static unsigned ImageWritesOf(const LevelObjectFields& pObj) {
-    return pObj.smallImage.Writes() + pObj.bigImage.Writes() + pObj.closeButton.image.Writes();
+  // The writes of the three image names and the starts of the fade, counted together: any of them raises the sum.
+  static unsigned WritesOf(const LevelObjectFields& pObj) {
+    return pObj.opacity.Starts() + pObj.smallImage.Writes() + pObj.bigImage.Writes() + pObj.closeButton.image.Writes();
   }
 
   enum class Knowledge : std::uint8_t {
@@ -68,11 +68,12 @@ class LooksWatch {
     Knowledge known = Knowledge::kNothing;
     int cell = 0;  // the last one told: a run of a cell cycle leaves it as it was before
     int image = kSmallImage;
-    unsigned imageWrites = 0;  // as the names were last looked at
+    unsigned writes = 0;  // as the names and the fade were last looked at
     unsigned cycleWrites = 0;
     bool cycling = false;
     bool ranOut = false;  // since the last look
-    ValueRamp opacity;    // as it stands now, if nothing has started it afresh since the last look
+    ValueRamp opacity;    // as it stands now, if nothing has started it afresh since the last look: the watch
+                          // advances it alongside
     std::string smallImage;
     std::string bigImage;
     std::string closeButtonImage;
@@ -82,24 +83,15 @@ class LooksWatch {
     std::string_view ShownImage() const { return image == kCloseUpImage ? bigImage : smallImage; }
   };
 
-  // Whether nothing can have changed since the last look. The cheapest first: the numbers, then the opacity, and the
-  // custom data only where a cell cycle can apply.
+  // Whether nothing can have changed since the last look. The cheapest first: the numbers, and the custom data only
+  // where a cell cycle can apply.
   bool IsAsSeen(const LevelObjectFields& pObj) const {
-    if (pObj.image != seen_.image || ImageWritesOf(pObj) != seen_.imageWrites ||
-        !IsAsWritten(pObj.opacity, seen_.opacity)) {
-      return false;
-    }
+    if (pObj.image != seen_.image || WritesOf(pObj) != seen_.writes) return false;
     if (!CellCycle::AppliesTo(pObj)) return !seen_.cycling && pObj.cell == seen_.cell;
     const bool cycling = pObj.data.Bool("CycleImages");
     if (cycling != seen_.cycling) return false;
     // A run's cells are told as a whole.
     return cycling ? pObj.data.BoolWrites("CycleImages") == seen_.cycleWrites : pObj.cell == seen_.cell;
-  }
-  // Whether the ramp holds the very bits that were seen. One that differs only in the sign of a zero counts as
-  // changed, and is left to the full look.
-  static bool IsAsWritten(const ValueRamp& pNow, const ValueRamp& pSeen) {
-    static_assert(sizeof(ValueRamp) == 4 * sizeof(double), "no padding to compare");
-    return std::memcmp(&pNow, &pSeen, sizeof(ValueRamp)) == 0;
   }
   // Whether the fade that sets out in the tick is told: a pulse goes on untold.
   static bool IsNews(Looks& pSeen, const ValueRamp& pNow);

@@ -15,7 +15,10 @@ CustomData::~CustomData() = default;
 
 CustomData::CustomData(const CustomData& pOther) : table_(pOther.table_.size()), mask_(pOther.mask_) {
   for (const auto& entry : pOther.table_) {
-    if (entry) FindOrAdd(entry->key) = entry->values;
+    if (!entry) continue;
+    Entry& copy = EntryOf(entry->key);
+    copy.values = entry->values;
+    if (const auto& string = entry->values.string) copy.SetString(*string);
   }
 }
 
@@ -36,7 +39,7 @@ CustomData& CustomData::operator=(CustomData&& pOther) noexcept {
   return *this;
 }
 
-void CustomData::Set(const Key& pKey, std::string_view pValue) { FindOrAdd(pKey).string = std::string(pValue); }
+void CustomData::Set(const Key& pKey, std::string_view pValue) { EntryOf(pKey).SetString(pValue); }
 
 int CustomData::Add(const Key& pKey, int pAmount) {
   using Limits = std::numeric_limits<int>;

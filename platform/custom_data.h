@@ -53,6 +53,12 @@ class CustomData {
     const auto& string = Find(pKey).string;
     return string ? &*string : nullptr;
   }
+  // The string under the key as a key of another store, made ready as the string was written; null when there is no
+  // string. It stays valid as long as the string.
+  const Key* FindStringKey(const Key& pKey) const {
+    const Entry* entry = mask_ == 0 ? nullptr : table_[PlaceOf(pKey)].get();
+    return entry != nullptr && entry->values.string ? &entry->stringKey : nullptr;
+  }
 
   bool HasBool(const Key& pKey) const { return Find(pKey).boolean.has_value(); }
   bool HasInt(const Key& pKey) const { return Find(pKey).integer.has_value(); }
@@ -84,10 +90,16 @@ class CustomData {
     Entry(const Entry&) = delete;
     Entry& operator=(const Entry&) = delete;
 
+    void SetString(std::string_view pValue) {
+      values.string = std::string(pValue);  // first a copy, since the value may be the string that it replaces
+      stringKey = Key(*values.string);
+    }
+
     Key key;  // of the text below
     Values values;
     unsigned booleanWrites = 0;
     std::string text;
+    Key stringKey{""};  // of the string in the values, if there is one
   };
 
   static const Values kNothing;

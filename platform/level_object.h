@@ -53,11 +53,11 @@ struct LevelObjectFields {
   // whether it moves, the close button's delay and image, the custom data's table and the other image names lie in
   // three more.
   ValueRamp opacity;
-  PositionRamp position;
   ZoomCloseButton closeButton;
   CustomData data;
   ImageName smallImage;
   ImageName bigImage;
+  PositionRamp position;
 
   std::string name;
   std::string type;  // "Key" for a carried object

@@ -9,17 +9,35 @@ namespace qv {
 // and ends exactly on its target. One that was never started is idle.
 
 // A number that changes at a constant rate. At rest it is a full opacity.
+//
+// It counts its starts, so that the engine can tell at a glance, after every round of calls, that nobody has started
+// it afresh: a start counts also when it changes nothing, and so does the assignment of another ramp. The fields set
+// one by one, as a save is read, do not count.
 struct ValueRamp {
   double from = 255;
   double to = 255;
   double duration = 0;
   double elapsed = 0;
 
+  ValueRamp() = default;
+  ValueRamp(const ValueRamp&) = default;  // a copy starts from the count of the original
+  ValueRamp& operator=(const ValueRamp& pOther) {
+    Start(pOther.from, pOther.to, pOther.duration);
+    elapsed = pOther.elapsed;
+    return *this;
+  }
+
   bool IsRunning() const { return elapsed < duration; }
   double Value() const { return IsRunning() ? from + (to - from) * elapsed / duration : to; }
 
   // Takes the place of a run under way.
-  void Start(double pFrom, double pTo, double pTicks) { *this = {pFrom, pTo, pTicks, 0}; }
+  void Start(double pFrom, double pTo, double pTicks) {
+    from = pFrom;
+    to = pTo;
+    duration = pTicks;
+    elapsed = 0;
+    ++starts_;
+  }
   // Comes to rest on the value at once.
   void Set(double pValue) { Start(pValue, pValue, 0); }
   void Stop() { Set(Value()); }
@@ -28,7 +46,16 @@ struct ValueRamp {
     if (IsRunning()) ++elapsed;
   }
 
-  bool operator==(const ValueRamp&) const = default;
+  // Changes with every start.
+  unsigned Starts() const { return starts_; }
+
+  // Two ramps are equal when they run alike, however often each was started.
+  friend bool operator==(const ValueRamp& pA, const ValueRamp& pB) {
+    return pA.from == pB.from && pA.to == pB.to && pA.duration == pB.duration && pA.elapsed == pB.elapsed;
+  }
+
+ private:
+  unsigned starts_ = 0;
 };
 
 // A position that moves under a constant acceleration.

@@ -9,16 +9,22 @@
 
 namespace qv::cm {
 
+// The flag that the alias names.
+inline Key FlagOf(const LevelObject& pObj, const Key& pAlias) {
+  const Key* flag = pObj.data.FindStringKey(pAlias);
+  return flag != nullptr ? *flag : Key("");
+}
+
 inline bool GetGlobalBoolIndirect(const LevelObject& pObj, const Key& pAlias) {
-  return pObj.Stage().flags.Bool(pObj.data.String(pAlias));
+  return pObj.Stage().flags.Bool(FlagOf(pObj, pAlias));
 }
 
 inline int GetGlobalIntIndirect(const LevelObject& pObj, const Key& pAlias) {
-  return pObj.Stage().flags.Int(pObj.data.String(pAlias));
+  return pObj.Stage().flags.Int(FlagOf(pObj, pAlias));
 }
 
 inline double GetGlobalFloatIndirect(const LevelObject& pObj, const Key& pAlias) {
-  return pObj.Stage().flags.Float(pObj.data.String(pAlias));
+  return pObj.Stage().flags.Float(FlagOf(pObj, pAlias));
 }
 
 // Stores a boolean, an integer or a string. A real number is stored as an integer.
@@ -27,13 +33,13 @@ void SetGlobalValIndirect(const LevelObject& pObj, const Key& pAlias, const Valu
   if constexpr (std::is_floating_point_v<Value>) {
     SetGlobalValIndirect(pObj, pAlias, static_cast<int>(pValue));
   } else {
-    pObj.Stage().flags.Set(pObj.data.String(pAlias), pValue);
+    pObj.Stage().flags.Set(FlagOf(pObj, pAlias), pValue);
   }
 }
 
 // Adds to the integer flag and gives the sum.
 inline int AddGlobalIntIndirect(const LevelObject& pObj, const Key& pAlias, int pAmount) {
-  return pObj.Stage().flags.Add(pObj.data.String(pAlias), pAmount);
+  return pObj.Stage().flags.Add(FlagOf(pObj, pAlias), pAmount);
 }
 
 // For a flag that another object raises as a signal: true once each time, since it clears the flag.
@@ -45,7 +51,7 @@ inline bool TakeGlobalBoolIndirect(const LevelObject& pObj, const Key& pAlias) {
 
 // For an alias that the level data may leave out: whether it is there and its flag is true, and setting it if it is.
 inline bool IsOptionalFlagSet(const LevelObject& pObj, const Key& pAlias) {
-  const std::string* flag = pObj.data.FindString(pAlias);
+  const Key* flag = pObj.data.FindStringKey(pAlias);
   return flag != nullptr && pObj.Stage().flags.Bool(*flag);
 }
 inline void SetOptionalFlag(const LevelObject& pObj, const Key& pAlias) {
