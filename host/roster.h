@@ -35,6 +35,9 @@ class Roster {
   LiveObject& Add(std::unique_ptr<LiveObject> pLive);
   void Show(int pLevel);
 
+  // Whether objects have come or the shown level has changed since the last refresh.
+  bool HasChanged() const { return changed_; }
+  // Whether that, or a present object is done.
   bool NeedsRefresh() const;
   // Destroys the objects that are done.
   void Refresh();

@@ -46,8 +46,9 @@ void Stage::Draw(Canvas& pCanvas) {
 
 void Stage::Settle() {
   if (!spawns_.empty()) ServeSpawns();
-  Refresh();  // first, so that what was spawned is watched from the start
-  WatchLooks();
+  if (roster_.HasChanged()) Refresh();  // first, so that what was spawned is watched from the start
+  // Dropping what is done tells nothing, so it can wait for the watch, which finds it at no cost.
+  if (WatchLooks()) Refresh();
   if (switch_ == Switch::kNone) return;
   for (int switches = 0; switch_ != Switch::kNone; ++switches) {
     if (switches == kLongestChain) {
@@ -235,15 +236,21 @@ void Stage::Refresh() {
 // The objects in view and those carried, so that a tick costs nothing for the objects of other levels: those are
 // looked at as their level is entered, and what changed meanwhile is told then. After a load, which may change objects
 // of every level, all of them are looked at once.
-void Stage::WatchLooks() {
+bool Stage::WatchLooks() {
+  bool anyDone = false;
   const auto watch = [&](LiveObject& pLive) {
-    if (!pLive.obj.done && !pLive.looks.Glance(pLive.obj)) Look(pLive);
+    if (pLive.obj.done) {
+      anyDone = true;
+    } else if (!pLive.looks.Glance(pLive.obj)) {
+      Look(pLive);
+    }
   };
   if (std::exchange(watchesAll_, false)) {
     for (const auto& live : roster_.All()) watch(*live);
   } else {
     for (LiveObject* live : roster_.Present()) watch(*live);
   }
+  return anyDone;
 }
 
 void Stage::Look(LiveObject& pLive) {

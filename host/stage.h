@@ -113,8 +113,9 @@ class Stage final : public StagePlay {
   void ServeSpawns();
   void Forget(const LevelObject& pObj);
   void Refresh();
-  // Reports what has changed of the objects' looks, and fails an invariant of the object for each fault.
-  void WatchLooks();
+  // Reports what has changed of the objects' looks, and fails an invariant of the object for each fault. It passes
+  // over the objects that are done, and tells whether there were any.
+  bool WatchLooks();
   // The full look, for an object that the watch's glance finds changed.
   void Look(LiveObject& pLive);
 
