@@ -22,14 +22,40 @@ std::vector<std::string> Memory::All(host::EventKind pKind) const {
 void Memory::Receive(const host::Event& pEvent) {
   using enum host::EventKind;
   const auto& [kind, subject, detail] = pEvent;
-  if (kind == kInfo) info = subject;
-  if (kind == kImportant) important = subject;
-  if (kind == kBalloon) balloon = subject;
-  if (kind == kBalloonRemoved || kind == kStageComplete) balloon.clear();
-  if (kind == kFailure) failures.emplace_back(subject);
-  if (kind == kLevel) ++levelsEntered;
-  if (kind == kSample || kind == kTrack) sounds_.emplace(kind, subject);
-  if (kind == kAward || kind == kStageComplete || kind == kGameComplete) feats_.emplace(kind, subject);
+  switch (kind) {
+    case kInfo:
+      info = subject;
+      break;
+    case kImportant:
+      important = subject;
+      break;
+    case kBalloon:
+      balloon = subject;
+      break;
+    case kBalloonRemoved:
+      balloon.clear();
+      break;
+    case kStageComplete:
+      balloon.clear();
+      feats_.emplace(kind, subject);
+      break;
+    case kAward:
+    case kGameComplete:
+      feats_.emplace(kind, subject);
+      break;
+    case kFailure:
+      failures.emplace_back(subject);
+      break;
+    case kLevel:
+      ++levelsEntered;
+      break;
+    case kSample:
+    case kTrack:
+      sounds_.emplace(kind, subject);
+      break;
+    default:
+      break;
+  }
   if (observer_ && !quiet) observer_(pEvent);
 }
 

@@ -56,8 +56,8 @@ struct LevelObjectFields {
   ZoomCloseButton closeButton;
   CustomData data;
   ImageName smallImage;
-  ImageName bigImage;
   PositionRamp position;
+  ImageName bigImage;
 
   std::string name;
   std::string type;  // "Key" for a carried object
