@@ -16,20 +16,20 @@ struct LiveObject {
 
   LiveObject(const ObjectData& pSource, LevelObjectFields pFields, int pLevel, BehaviourTable& pTable,
              GameContext& pGame, StagePlay& pStage, const StageData& pStageData, EventSink& pEvents)
-      : source(pSource),
-        table(pTable),
+      : table(pTable),
         level(pFields.IsCarried() ? kCarried : pLevel),
         effect(pSource.fields.name, pStageData, pEvents),
+        source(pSource),
         obj(std::move(pFields), pTable, pGame, pStage, effect) {}
 
-  // What a tick at rest reads of the object lies in few lines of the cache: the first holds the table and the effect,
-  // the looks watch and the object each begin with theirs.
-  const ObjectData& source;
+  // What a tick at rest reads of the object lies in few lines of the cache: the first holds the looks watch's own
+  // share, the table and the effect's, and the object begins with the rest.
+  LooksWatch looks;
   BehaviourTable& table;  // the object's own, at hand for the calls of every tick
   const int level;
   TimedEffect effect;
+  const ObjectData& source;
   CellCycle cycle;
-  LooksWatch looks;
   alignas(64) LevelObject obj;
 
   // The engine's share of a tick.

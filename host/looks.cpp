@@ -21,38 +21,42 @@ bool HasOtherBounds(const ValueRamp& pSeen, const ValueRamp& pNow) {
 }  // namespace
 
 void LooksWatch::Recall(const LevelObjectFields& pObj) {
-  const bool cycling = CellCycle::AppliesTo(pObj) && pObj.data.Bool("CycleImages");
   const ValueRamp& opacity = pObj.opacity;
-  seen_ = Looks{.known = Knowledge::kRecalled,
-                .cell = pObj.cell,
-                .image = pObj.image,
-                .writes = WritesOf(pObj),
-                .cycleWrites = pObj.data.BoolWrites("CycleImages"),
-                .cycling = cycling,
-                .opacity = opacity,
-                .smallImage = pObj.smallImage,
-                .bigImage = pObj.bigImage,
-                .closeButtonImage = pObj.closeButton.image,
-                .lastFade = {opacity.from, opacity.to, opacity.duration}};
+  glimpse_ = Glimpse{.known = Knowledge::kRecalled,
+                     .cycling = CellCycle::AppliesTo(pObj) && pObj.data.Bool("CycleImages"),
+                     .cell = pObj.cell,
+                     .image = pObj.image,
+                     .writes = WritesOf(pObj),
+                     .cycleWrites = pObj.data.BoolWrites("CycleImages")};
+  *seen_ = Looks{.smallImage = pObj.smallImage,
+                 .bigImage = pObj.bigImage,
+                 .closeButtonImage = pObj.closeButton.image,
+                 .lastFade = {opacity.from, opacity.to, opacity.duration}};
+  SeeFade(opacity);
 }
 
-bool LooksWatch::IsNews(Looks& pSeen, const ValueRamp& pNow) {
+bool LooksWatch::IsNews(const ValueRamp& pNow) {
+  Looks& seen = *seen_;
   const Fade fade{pNow.from, pNow.to, pNow.duration};
-  const Fade& last = pSeen.lastFade;
+  const Fade& last = seen.lastFade;
   // The last one ran out in this very round, so that this one sets out where it ended.
-  const bool goesOn = pSeen.ranOut && fade.from == last.to && fade.to == last.from && fade == pSeen.fadeBefore;
-  pSeen.fadeBefore = std::exchange(pSeen.lastFade, fade);
+  const bool goesOn = glimpse_.ranOut && fade.from == last.to && fade.to == last.from && fade == seen.fadeBefore;
+  seen.fadeBefore = std::exchange(seen.lastFade, fade);
   return !goesOn;
 }
 
 std::vector<std::string> LooksWatch::Look(const LevelObjectFields& pObj, const StageData& pStage, EventSink& pEvents) {
   const CustomData& data = pObj.data;
-  const bool first = seen_.known == Knowledge::kNothing;
-  const bool recheck = seen_.known != Knowledge::kChecked;
+  const bool first = glimpse_.known == Knowledge::kNothing;
+  const bool recheck = glimpse_.known != Knowledge::kChecked;
   // Nothing that an object can show, so that everything counts as changed the first time.
-  if (first) seen_ = Looks{.cell = -1, .image = -1, .smallImage = "\n", .bigImage = "\n", .closeButtonImage = "\n"};
-  seen_.known = Knowledge::kChecked;
-  Looks& seen = seen_;
+  if (first) {
+    glimpse_ = Glimpse{.cell = -1, .image = -1};
+    *seen_ = Looks{.smallImage = "\n", .bigImage = "\n", .closeButtonImage = "\n"};
+  }
+  glimpse_.known = Knowledge::kChecked;
+  Glimpse& glimpse = glimpse_;
+  Looks& seen = *seen_;
 
   std::vector<std::string> faults;
   const auto report = [&](EventKind pKind, std::string_view pWhat) {
@@ -71,7 +75,7 @@ std::vector<std::string> LooksWatch::Look(const LevelObjectFields& pObj, const S
     const ValueRamp& was = seen.opacity;
     const bool holds = opacity.from == opacity.to && (was.from == was.to || !was.IsRunning()) && opacity.to == was.to;
     if (opacity.IsRunning()) {
-      if (!holds && IsNews(seen, opacity)) {
+      if (!holds && IsNews(opacity)) {
         // The engine draws a cross-fade from the old cell only in the one draw mode that reads it.
         const bool crossFade = pObj.drawMode == DrawMode::kFrontFadeMulti && data.Bool("FadingToNext");
         pEvents.Report(EventKind::kFade, pObj.name, "{} to {}, {} ticks{}", opacity.from, opacity.to, opacity.duration,
@@ -84,11 +88,11 @@ std::vector<std::string> LooksWatch::Look(const LevelObjectFields& pObj, const S
       }
     }
   }
-  seen.opacity = opacity;
-  seen.ranOut = false;
+  SeeFade(opacity);
+  glimpse.ranOut = false;
 
   const bool otherImage =
-      recheck || seen.ShownImage() != (pObj.image == kCloseUpImage ? pObj.bigImage : pObj.smallImage);
+      recheck || ShownImage() != (pObj.image == kCloseUpImage ? pObj.bigImage : pObj.smallImage);
   const bool otherSmall = Update(seen.smallImage, pObj.smallImage.Text());
   if (otherSmall) report(EventKind::kImage, " small " + seen.smallImage);
   check(otherSmall, "its image", seen.smallImage);
@@ -97,20 +101,22 @@ std::vector<std::string> LooksWatch::Look(const LevelObjectFields& pObj, const S
   check(otherBig, "its close-up image", seen.bigImage);
   check(Update(seen.closeButtonImage, pObj.closeButton.image.Text()), "its close button's image",
         seen.closeButtonImage);
-  if (Update(seen.image, pObj.image)) report(EventKind::kImage, seen.image == kCloseUpImage ? " close-up" : " normal");
-  seen.writes = WritesOf(pObj);
+  if (Update(glimpse.image, pObj.image)) {
+    report(EventKind::kImage, glimpse.image == kCloseUpImage ? " close-up" : " normal");
+  }
+  glimpse.writes = WritesOf(pObj);
 
   // A stage that is not whole is taken on trust. Looked up only when something has changed, since this runs for every
   // object after every round of calls.
   const auto image = [&]() -> const ImageData* {
-    return pStage.isWhole ? pStage.FindImage(seen.ShownImage()) : nullptr;
+    return pStage.isWhole ? pStage.FindImage(ShownImage()) : nullptr;
   };
-  const bool wasCycling = seen.cycling;
+  const bool wasCycling = glimpse.cycling;
   const bool cycling = CellCycle::AppliesTo(pObj) && data.Bool("CycleImages");
   // A run that starts anew after none counts as new whatever its writes, so they are followed only while it runs.
-  const bool rewritten = cycling && Update(seen.cycleWrites, data.BoolWrites("CycleImages"));
+  const bool rewritten = cycling && Update(glimpse.cycleWrites, data.BoolWrites("CycleImages"));
   const bool newRun = cycling && (rewritten || !wasCycling);
-  seen.cycling = cycling;
+  glimpse.cycling = cycling;
   if (wasCycling && (!cycling || newRun)) report(EventKind::kCycleEnd, "");
 
   if (cycling) {
@@ -123,19 +129,19 @@ std::vector<std::string> LooksWatch::Look(const LevelObjectFields& pObj, const S
     if (const ImageData* shown = newRun || otherImage ? image() : nullptr;
         shown != nullptr && cells > shown->cellCount) {
       faults.push_back(
-          fmt::format("it cycles through {} cells of {}, which has {}", cells, seen.ShownImage(), shown->cellCount));
+          fmt::format("it cycles through {} cells of {}, which has {}", cells, ShownImage(), shown->cellCount));
     }
     // Its cells are told as a whole: the one before the run stays the one last told.
-    if (first) seen.cell = pObj.cell;
+    if (first) glimpse.cell = pObj.cell;
     return faults;
   }
 
-  const bool otherCell = Update(seen.cell, pObj.cell);
-  if (otherCell) report(EventKind::kCell, fmt::format(" {}", seen.cell));
+  const bool otherCell = Update(glimpse.cell, pObj.cell);
+  if (otherCell) report(EventKind::kCell, fmt::format(" {}", glimpse.cell));
   if (const ImageData* shown = otherCell || otherImage ? image() : nullptr;
-      shown != nullptr && (seen.cell < 0 || seen.cell >= shown->cellCount)) {
+      shown != nullptr && (glimpse.cell < 0 || glimpse.cell >= shown->cellCount)) {
     faults.push_back(
-        fmt::format("it shows cell {} of {}, which has {}", seen.cell, seen.ShownImage(), shown->cellCount));
+        fmt::format("it shows cell {} of {}, which has {}", glimpse.cell, ShownImage(), shown->cellCount));
   }
   return faults;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,8 @@ class LooksWatch {
   // object after every round of calls. Only numbers are compared: the names and the fade are looked at only once they
   // are written.
   bool Glance(const LevelObjectFields& pObj) {
-    if (seen_.known != Knowledge::kChecked || !IsAsSeen(pObj)) return false;
-    seen_.ranOut = false;
+    if (glimpse_.known != Knowledge::kChecked || !IsAsSeen(pObj)) return false;
+    glimpse_.ranOut = false;
     return true;
   }
   // Compares all that can be seen of the object with how it was last seen, reports what has changed, and returns the
@@ -37,9 +38,10 @@ class LooksWatch {
   // Follows the engine's tick of the object, so that a fade started afresh is told also when it has the bounds of the
   // one under way and sets out in the tick after it.
   void Advance() {
-    if (!seen_.opacity.IsRunning()) return;
-    seen_.opacity.Advance();
-    seen_.ranOut = !seen_.opacity.IsRunning();
+    if (!glimpse_.fading) return;
+    seen_->opacity.Advance();
+    glimpse_.fading = seen_->opacity.IsRunning();
+    glimpse_.ranOut = !glimpse_.fading;
   }
 
  private:
@@ -62,41 +64,50 @@ class LooksWatch {
     kChecked,
   };
 
-  // What is compared after every round of calls fills the first line of the cache, so that a look at an object at
-  // rest reads one line of its own.
-  struct alignas(64) Looks {
+  // How the object was last seen, in two parts. What is asked of it after every round of calls and on every tick is
+  // small enough to share a line of the cache with what the engine reads first of an object; the rest lies apart.
+  struct Glimpse {
     Knowledge known = Knowledge::kNothing;
-    int cell = 0;  // the last one told: a run of a cell cycle leaves it as it was before
+    bool cycling = false;
+    bool ranOut = false;  // since the last look
+    bool fading = false;  // whether the fade seen runs
+    int cell = 0;         // the last one told: a run of a cell cycle leaves it as it was before
     int image = kSmallImage;
     unsigned writes = 0;  // as the names and the fade were last looked at
     unsigned cycleWrites = 0;
-    bool cycling = false;
-    bool ranOut = false;  // since the last look
-    ValueRamp opacity;    // as it stands now, if nothing has started it afresh since the last look: the watch
-                          // advances it alongside
+  };
+  struct Looks {
+    ValueRamp opacity;  // as it stands now, if nothing has started it afresh since the last look: the watch advances
+                        // it alongside
     std::string smallImage;
     std::string bigImage;
     std::string closeButtonImage;
     Fade lastFade;  // the last two that set out, so that a pulse is told by its first two halves
     Fade fadeBefore;
-
-    std::string_view ShownImage() const { return image == kCloseUpImage ? bigImage : smallImage; }
   };
 
   // Whether nothing can have changed since the last look. The cheapest first: the numbers, and the custom data only
   // where a cell cycle can apply.
   bool IsAsSeen(const LevelObjectFields& pObj) const {
-    if (pObj.image != seen_.image || WritesOf(pObj) != seen_.writes) return false;
-    if (!CellCycle::AppliesTo(pObj)) return !seen_.cycling && pObj.cell == seen_.cell;
+    if (pObj.image != glimpse_.image || WritesOf(pObj) != glimpse_.writes) return false;
+    if (!CellCycle::AppliesTo(pObj)) return !glimpse_.cycling && pObj.cell == glimpse_.cell;
     const bool cycling = pObj.data.Bool("CycleImages");
-    if (cycling != seen_.cycling) return false;
+    if (cycling != glimpse_.cycling) return false;
     // A run's cells are told as a whole.
-    return cycling ? pObj.data.BoolWrites("CycleImages") == seen_.cycleWrites : pObj.cell == seen_.cell;
+    return cycling ? pObj.data.BoolWrites("CycleImages") == glimpse_.cycleWrites : pObj.cell == glimpse_.cell;
   }
   // Whether the fade that sets out in the tick is told: a pulse goes on untold.
-  static bool IsNews(Looks& pSeen, const ValueRamp& pNow);
+  bool IsNews(const ValueRamp& pNow);
+  void SeeFade(const ValueRamp& pOpacity) {
+    seen_->opacity = pOpacity;
+    glimpse_.fading = pOpacity.IsRunning();
+  }
+  std::string_view ShownImage() const {
+    return glimpse_.image == kCloseUpImage ? seen_->bigImage : seen_->smallImage;
+  }
 
-  Looks seen_;
+  Glimpse glimpse_;
+  std::unique_ptr<Looks> seen_ = std::make_unique<Looks>();
 };
 
 }  // namespace qv::host
