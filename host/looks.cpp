@@ -91,8 +91,7 @@ std::vector<std::string> LooksWatch::Look(const LevelObjectFields& pObj, const S
   SeeFade(opacity);
   glimpse.ranOut = false;
 
-  const bool otherImage =
-      recheck || ShownImage() != (pObj.image == kCloseUpImage ? pObj.bigImage : pObj.smallImage);
+  const bool otherImage = recheck || ShownImage() != (pObj.image == kCloseUpImage ? pObj.bigImage : pObj.smallImage);
   const bool otherSmall = Update(seen.smallImage, pObj.smallImage.Text());
   if (otherSmall) report(EventKind::kImage, " small " + seen.smallImage);
   check(otherSmall, "its image", seen.smallImage);
@@ -108,9 +107,7 @@ std::vector<std::string> LooksWatch::Look(const LevelObjectFields& pObj, const S
 
   // A stage that is not whole is taken on trust. Looked up only when something has changed, since this runs for every
   // object after every round of calls.
-  const auto image = [&]() -> const ImageData* {
-    return pStage.isWhole ? pStage.FindImage(ShownImage()) : nullptr;
-  };
+  const auto image = [&]() -> const ImageData* { return pStage.isWhole ? pStage.FindImage(ShownImage()) : nullptr; };
   const bool wasCycling = glimpse.cycling;
   const bool cycling = CellCycle::AppliesTo(pObj) && data.Bool("CycleImages");
   // A run that starts anew after none counts as new whatever its writes, so they are followed only while it runs.
@@ -140,8 +137,7 @@ std::vector<std::string> LooksWatch::Look(const LevelObjectFields& pObj, const S
   if (otherCell) report(EventKind::kCell, fmt::format(" {}", glimpse.cell));
   if (const ImageData* shown = otherCell || otherImage ? image() : nullptr;
       shown != nullptr && (glimpse.cell < 0 || glimpse.cell >= shown->cellCount)) {
-    faults.push_back(
-        fmt::format("it shows cell {} of {}, which has {}", glimpse.cell, ShownImage(), shown->cellCount));
+    faults.push_back(fmt::format("it shows cell {} of {}, which has {}", glimpse.cell, ShownImage(), shown->cellCount));
   }
   return faults;
 }

@@ -102,9 +102,7 @@ class LooksWatch {
     seen_->opacity = pOpacity;
     glimpse_.fading = pOpacity.IsRunning();
   }
-  std::string_view ShownImage() const {
-    return glimpse_.image == kCloseUpImage ? seen_->bigImage : seen_->smallImage;
-  }
+  std::string_view ShownImage() const { return glimpse_.image == kCloseUpImage ? seen_->bigImage : seen_->smallImage; }
 
   Glimpse glimpse_;
   std::unique_ptr<Looks> seen_ = std::make_unique<Looks>();
