@@ -22,8 +22,9 @@ struct ValueRamp {
   ValueRamp() = default;
   ValueRamp(const ValueRamp&) = default;  // a copy starts from the count of the original
   ValueRamp& operator=(const ValueRamp& pOther) {
+    const double ran = pOther.elapsed;  // before the start, which may be of this very ramp
     Start(pOther.from, pOther.to, pOther.duration);
-    elapsed = pOther.elapsed;
+    elapsed = ran;
     return *this;
   }
 

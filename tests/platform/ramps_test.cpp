@@ -19,6 +19,15 @@ TEST(ValueRamp, RunsItsFullTimeEvenIfThatIsAFractionAndEndsOnItsTarget) {
   EXPECT_EQ(ramp.Value(), 100);
 }
 
+TEST(ValueRamp, AssignedItselfGoesOnWhereItWas) {
+  ValueRamp ramp;
+  ramp.Start(0, 100, 4);
+  ramp.Advance();
+  const ValueRamp& same = ramp;
+  ramp = same;
+  EXPECT_EQ(ramp.Value(), 25);
+}
+
 TEST(PositionRamp, SlowsDownToItsTargetAndTakesItsTimeOverNoDistance) {
   PositionRamp ramp;
   ramp.MoveDecelerating({100, -40}, 2);
