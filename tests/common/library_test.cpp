@@ -51,6 +51,21 @@ TEST_F(Library, AliasesMeetInOneFlagWithASlotForEachType) {
   EXPECT_TRUE(cm::GetGlobalBoolIndirect(other, "AlsoMissing"));
 }
 
+TEST_F(Library, AnAliasLeadsToTheFlagThatItsStringNamesNow) {
+  thing.data.Set("SetFlag1", "AFlagWithAVeryLongName");
+  cm::SetGlobalValIndirect(thing, "SetFlag1", 1);
+  thing.data.Set("SetFlag1", thing.data.String("SetFlag1"));
+  for (int number = 0; number < 100; ++number) thing.data.Set(Numbered("Other", number), number);
+  EXPECT_EQ(cm::AddGlobalIntIndirect(thing, "SetFlag1", 1), 2);
+
+  thing.data.Set("SetFlag1", "Short");
+  cm::SetGlobalValIndirect(thing, "SetFlag1", true);
+  EXPECT_TRUE(cm::IsOptionalFlagSet(thing, "SetFlag1"));
+  EXPECT_EQ(cm::GetGlobalIntIndirect(thing, "SetFlag1"), 0);
+  EXPECT_EQ(scene.Flags().Int("AFlagWithAVeryLongName"), 2);
+  EXPECT_FALSE(scene.Flags().Bool("AFlagWithAVeryLongName"));
+}
+
 TEST_F(Library, EachRotationHasOnePlaceForAllObjects) {
   for (int refusal = 0; refusal < 5; ++refusal) cm::ObjDoesNotWork(refusal % 2 == 0 ? thing : other);
   EXPECT_EQ(scene.LastInfo(), "QV_GEN_INFO_WONT_WORK5");
