@@ -49,9 +49,9 @@ struct LevelObjectFields {
   DrawMode drawMode = DrawMode::kNone;
 
   // What the engine reads on every tick comes first, so that an object at rest costs it few reads of memory. For an
-  // object that starts on a line of the cache, as the engine's do, the numbers above and the opacity fill the first;
-  // whether it moves, the close button's delay and image, the custom data's table and the other image names lie in
-  // three more.
+  // object that starts on a line of the cache, as the engine's do, the numbers above and the opacity's run fill the
+  // first; the count of its starts, whether it moves, the close button's delay and image, the custom data's table and
+  // the other image names lie in three more.
   ValueRamp opacity;
   ZoomCloseButton closeButton;
   CustomData data;
