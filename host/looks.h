@@ -87,10 +87,13 @@ class LooksWatch {
   };
 
   // Whether nothing can have changed since the last look. The cheapest first: the numbers, and the custom data only
-  // where a cell cycle can apply.
+  // where a cell cycle can apply. Where none can, which is the rule, the cell and the image are compared side by side.
   bool IsAsSeen(const LevelObjectFields& pObj) const {
-    if (pObj.image != glimpse_.image || WritesOf(pObj) != glimpse_.writes) return false;
-    if (!CellCycle::AppliesTo(pObj)) return !glimpse_.cycling && pObj.cell == glimpse_.cell;
+    if (WritesOf(pObj) != glimpse_.writes) return false;
+    if (!CellCycle::AppliesTo(pObj)) {
+      return !glimpse_.cycling && pObj.cell == glimpse_.cell && pObj.image == glimpse_.image;
+    }
+    if (pObj.image != glimpse_.image) return false;
     const bool cycling = pObj.data.Bool("CycleImages");
     if (cycling != glimpse_.cycling) return false;
     // A run's cells are told as a whole.
