@@ -86,8 +86,9 @@ class LooksWatch {
     Fade fadeBefore;
   };
 
-  // Whether nothing can have changed since the last look. The cheapest first: the numbers, and the custom data only
-  // where a cell cycle can apply. Where none can, which is the rule, the cell and the image are compared side by side.
+  // Whether nothing can have changed since the last look. The numbers first: the sum of the writes, then the draw mode;
+  // the custom data only where a cell cycle can apply. Where none can, which is the rule, the cell and the image, which
+  // lie side by side, are compared together.
   bool IsAsSeen(const LevelObjectFields& pObj) const {
     if (WritesOf(pObj) != glimpse_.writes) return false;
     if (!CellCycle::AppliesTo(pObj)) {

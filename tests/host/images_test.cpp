@@ -249,6 +249,7 @@ TEST(Images, AGlanceMissesNothingThatAFullLookFinds) {
         a.obj.image = kCloseUpImage;
       },
       [&] { a.obj.cell = 2; },
+      [&] { a.obj.image = kSmallImage; },  // with no name written
       [&] {
         a.obj.drawMode = DrawMode::kCyclingCells;
         a.obj.data.Set("NumCyclingCells", 3);
@@ -265,6 +266,7 @@ TEST(Images, AGlanceMissesNothingThatAFullLookFinds) {
       [&] { a.obj.drawMode = DrawMode::kNone; },
       [&] { a.obj.drawMode = DrawMode::kCyclingCells; },
       [&] { a.obj.data.Set("CycleImages", false); },
+      [&] { a.obj.image = kCloseUpImage; },  // where a cell cycle can apply, but none runs
       // A pulse goes on untold only where a half sets out in the round in which the one before ran out.
       [&] { a.obj.opacity.Start(0, 255, 3); },
       [] {},
