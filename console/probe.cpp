@@ -61,6 +61,7 @@ struct Aim {
   std::string fields;  // what a use is taken to depend on of the object: its state and data, but for what time changes
   int state;
   CustomData data;
+  bool busy;  // under way, as `wait` has it
 };
 
 // What the probe aims at, and the stage's flags for telling uses that were probed already.
@@ -445,7 +446,8 @@ std::string Described(const CustomData& pData, const CustomData* pLater = nullpt
 }
 
 Aim AimAt(host::Stage& pStage, const LiveObject& pLive, int pPolygon) {
-  return {NameOf(pStage, pLive), pLive.obj.name, pLive.obj.id, pPolygon, {}, pLive.obj.state, pLive.obj.data};
+  return {NameOf(pStage, pLive), pLive.obj.name, pLive.obj.id, pPolygon, {}, pLive.obj.state, pLive.obj.data,
+          pLive.IsBusy()};
 }
 
 // The spots that a bare click can reach, and the objects in the bar that the pointer can reach.
@@ -528,7 +530,7 @@ struct Use {
 // stage's flags as they were, that was played before is not played again: its answer is taken to be what it was.
 void ProbeAll(const Console& pConsole, const host::SavedGame& pSaved, const Copy& pBaseline, const Aims& pAims,
               bool pEntered, Surveys& pSurveys, Block& pBlock, Probed& pProbed) {
-  // In the middle of an action within a level, what a click there finds; else all.
+  // In the middle of an action within a level, what a click finds on what is under way; else all.
   const bool whole = pEntered || pConsole.IsAtRest();
   std::vector<std::function<Played()>> jobs;
   if (whole) {
@@ -542,6 +544,7 @@ void ProbeAll(const Console& pConsole, const host::SavedGame& pSaved, const Copy
   std::vector<const Aim*> clicked;
   for (const auto* aims : {&pAims.spots, &pAims.items}) {
     for (const Aim& spot : *aims) {
+      if (!whole && !spot.busy) continue;
       clicked.push_back(&spot);
       jobs.emplace_back([&] {
         Played played;
@@ -577,7 +580,8 @@ void ProbeAll(const Console& pConsole, const host::SavedGame& pSaved, const Copy
   Alike clicks;
   Alike inTheBar;
   for (std::size_t index = 0; index < clicked.size(); ++index) {
-    (index < pAims.spots.size() ? clicks : inTheBar).Add(*clicked[index], played[firstClick + index].answer);
+    const bool inLevel = clicked[index] >= pAims.spots.data() && clicked[index] < pAims.spots.data() + pAims.spots.size();
+    (inLevel ? clicks : inTheBar).Add(*clicked[index], played[firstClick + index].answer);
   }
   AddAnswers(pBlock, "click", "", clicks);
   AddAnswers(pBlock, "click", "", inTheBar, "click in the bar");

@@ -238,14 +238,16 @@ class RandomGame {
 
 }  // namespace
 
-void TestWalkthrough(int pStage) {
-  const GameOptions variants[] = {{},
-                                  {.casual = true},
-                                  {.tablet = true},
-                                  {.phone = true},
-                                  {.seed = 2},
-                                  {.seed = 3},
-                                  {.casual = true, .tablet = true, .phone = true, .seed = 4}};
+void TestWalkthrough(int pStage, bool pPlain) {
+  // The plain mode is surveyed, which takes the longest, and so it is a test of its own.
+  const std::vector<GameOptions> variants =
+      pPlain ? std::vector<GameOptions>{{}}
+             : std::vector<GameOptions>{{.casual = true},
+                                        {.tablet = true},
+                                        {.phone = true},
+                                        {.seed = 2},
+                                        {.seed = 3},
+                                        {.casual = true, .tablet = true, .phone = true, .seed = 4}};
   // Of the modes whose transcript has changed, the first is shown.
   const std::string folder = fmt::format("s{:02}", pStage);
   std::string difference;
@@ -264,10 +266,14 @@ void TestWalkthrough(int pStage) {
       alsoChanged.push_back(mode);
       continue;
     }
-    difference = fmt::format("{}See it all with: {} --trace\n", change, CommandLine(pStage, options));
+    difference = fmt::format("{}See it all with: {} --trace{}\n", change, CommandLine(pStage, options),
+                             probes == Probes::kAll ? " --probe" : probes == Probes::kWaiting ? " --probe-waiting" : "");
   }
-  for (const bool fresh : {false, true}) files.push_back(ReloadingRecord(fresh));
-  difference += StrayRecords(folder, files);
+  if (!pPlain) {
+    files.emplace_back("plain.txt");
+    for (const bool fresh : {false, true}) files.push_back(ReloadingRecord(fresh));
+    difference += StrayRecords(folder, files);
+  }
   if (difference.empty()) return;
   ADD_FAILURE() << difference
                 << (alsoChanged.empty() ? "" : fmt::format("These differ too: {}\n", fmt::join(alsoChanged, ", ")))
