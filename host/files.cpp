@@ -56,9 +56,9 @@ class Descriptor {
   int number_;
 };
 
-// A write past the limit on a file's size raises SIGXFSZ, which ends the process unless the program ignores it. What a
-// process does with its signals is its program's to say, so this thread alone holds the signal back while it writes,
-// and then takes back what its own writes raised: such a write only fails, with EFBIG.
+// A write past the limit on a file's size raises SIGXFSZ, which ends the process unless the program ignores or blocks
+// it. What a process does with its signals is its program's to say, so this thread alone holds the signal back while it
+// writes, and then takes back what its own writes raised: such a write only fails, with EFBIG.
 class FileSizeSignalHeld {
  public:
   FileSizeSignalHeld() {
