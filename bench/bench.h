@@ -18,4 +18,7 @@ void RegisterRestingTicks(std::span<const int> pStages);
 // A click and a tick of hovering where thousands of objects lie over each other, in a chain or in a star.
 void RegisterCovers();
 
+// The tick in which thousands of objects of one name are done together.
+void RegisterNamesakes();
+
 }  // namespace qv::bench

@@ -20,6 +20,7 @@ int main(int pCount, char** pWords) {
   qv::bench::RegisterWholeGame(stages);
   qv::bench::RegisterRestingTicks(stages);
   qv::bench::RegisterCovers();
+  qv::bench::RegisterNamesakes();
   benchmark::RunSpecifiedBenchmarks();
   return EXIT_SUCCESS;
 }

@@ -10,6 +10,8 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,7 +56,36 @@ class Descriptor {
   int number_;
 };
 
+// A write past the limit on a file's size raises SIGXFSZ, which ends the process unless the program ignores or blocks
+// it. What a process does with its signals is its program's to say, so this thread alone holds the signal back while it
+// writes, and then takes back what its own writes raised: such a write only fails, with EFBIG.
+class FileSizeSignalHeld {
+ public:
+  FileSizeSignalHeld() {
+    sigemptyset(&signal_);
+    sigaddset(&signal_, SIGXFSZ);
+    ::pthread_sigmask(SIG_BLOCK, &signal_, &kept_);
+    sigset_t pending;
+    wasPending_ = ::sigpending(&pending) == 0 && sigismember(&pending, SIGXFSZ) == 1;
+  }
+  FileSizeSignalHeld(const FileSizeSignalHeld&) = delete;
+  FileSizeSignalHeld& operator=(const FileSizeSignalHeld&) = delete;
+  ~FileSizeSignalHeld() {
+    const int error = errno;
+    constexpr timespec kNoWait{};
+    if (!wasPending_) ::sigtimedwait(&signal_, nullptr, &kNoWait);
+    ::pthread_sigmask(SIG_SETMASK, &kept_, nullptr);
+    errno = error;
+  }
+
+ private:
+  sigset_t signal_{};
+  sigset_t kept_{};
+  bool wasPending_ = false;
+};
+
 bool WriteAll(const Descriptor& pFile, std::string_view pBytes) {
+  const FileSizeSignalHeld held;
   while (!pBytes.empty()) {
     const ssize_t written = ::write(pFile.Number(), pBytes.data(), pBytes.size());
     if (written < 0 && errno == EINTR) continue;

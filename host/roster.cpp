@@ -8,7 +8,7 @@ namespace qv::host {
 std::span<LiveObject* const> Roster::Named(std::string_view pName) const {
   const auto namesakes = byName_.find(pName);
   if (namesakes == byName_.end()) return {};
-  return namesakes->second;
+  return namesakes->second.objects;
 }
 
 LiveObject* Roster::Find(std::string_view pName) const {
@@ -29,7 +29,7 @@ LiveObject* Roster::Find(int pId) const {
 
 LiveObject& Roster::Add(std::unique_ptr<LiveObject> pLive) {
   changed_ = true;
-  byName_[pLive->source.fields.name].push_back(pLive.get());
+  byName_[pLive->source.fields.name].objects.push_back(pLive.get());
   return *all_.emplace_back(std::move(pLive));
 }
 
@@ -43,8 +43,13 @@ bool Roster::NeedsRefresh() const {
 }
 
 void Roster::Refresh() {
+  // Each list of namesakes is gone through once, however many of them are done.
+  ++refreshes_;
   for (const auto& live : all_) {
-    if (live->obj.done) std::erase(byName_[live->source.fields.name], live.get());
+    if (!live->obj.done) continue;
+    Namesakes& namesakes = byName_[live->source.fields.name];
+    if (std::exchange(namesakes.refreshed, refreshes_) == refreshes_) continue;
+    std::erase_if(namesakes.objects, [](const LiveObject* pNamesake) { return pNamesake->obj.done; });
   }
   std::erase_if(all_, [](const auto& pLive) { return pLive->obj.done; });
 

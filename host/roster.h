@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -46,7 +47,13 @@ class Roster {
   std::vector<std::unique_ptr<LiveObject>> all_;
   std::vector<LiveObject*> present_;
   CoverIndex covers_;
-  std::unordered_map<std::string_view, std::vector<LiveObject*>> byName_;
+  struct Namesakes {
+    std::vector<LiveObject*> objects;
+    std::uint64_t refreshed = 0;  // the refresh in which those that were done last left the list
+  };
+
+  std::unordered_map<std::string_view, Namesakes> byName_;
+  std::uint64_t refreshes_ = 0;
   int shownLevel_ = 0;
   bool changed_ = false;
 };

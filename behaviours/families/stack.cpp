@@ -72,4 +72,12 @@ void AllowPickup(LevelObject& pOwner, bool pAllow) {
   pOwner.data.Set("AllowPickup", underWay == 0);
 }
 
+bool IsFormOf(const LevelObject& pObj, std::string_view pHeldName, std::string_view pStackName) {
+  if (pHeldName.empty() || pStackName.empty()) return false;
+  if (pHeldName == pStackName) return true;
+  // While a piece is out, its stack keeps at least one item in the bar.
+  const InventorySlot* stack = pObj.Bar().FindSlotByName(pStackName);
+  return stack != nullptr && stack->owner != nullptr && stack->owner->data.String("CloneObject") == pHeldName;
+}
+
 }  // namespace qv::stack

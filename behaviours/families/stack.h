@@ -31,4 +31,9 @@ void DecrementStackCount(LevelObject& pOwner);
 // used up while a newcomer is still flying to it.
 void AllowPickup(LevelObject& pOwner, bool pAllow);
 
+// Whether a held object of that name is the stack named by pStackName, in either form: its last item, or the piece that
+// it hands out, another object whose name only the stack knows. A target whose keys can name both forms names them in
+// its data; this is for one that has a single key for the stack.
+bool IsFormOf(const LevelObject& pObj, std::string_view pHeldName, std::string_view pStackName);
+
 }  // namespace qv::stack

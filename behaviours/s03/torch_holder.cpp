@@ -1,6 +1,7 @@
 #include "behaviours/s03/torch_holder.h"
 
 #include "behaviours/families/spawner.h"
+#include "behaviours/families/stack.h"
 #include "behaviours/s03/library.h"
 
 namespace qv::s03::torch_holder {
@@ -64,9 +65,13 @@ void Smother(LevelObject& pObj, const Room& pRoom, LevelObject& pPouch) {
   pObj.polygons.DisableAll();
 }
 
-// Two objects that a player is likely to try on the flame get a nudge in casual mode.
+// Two objects that a player is likely to try on the flame get a nudge in casual mode. Either can be a stack, which has
+// no key to spare for its piece.
 bool AnswerOtherObject(LevelObject& pObj, std::string_view pName, int pPolyNum) {
-  if (pName != pObj.data.String("KeyObject3") && pName != pObj.data.String("KeyObject4")) return Refuse(pObj);
+  if (!stack::IsFormOf(pObj, pName, pObj.data.String("KeyObject3")) &&
+      !stack::IsFormOf(pObj, pName, pObj.data.String("KeyObject4"))) {
+    return Refuse(pObj);
+  }
   if (pPolyNum == kSocket) return false;
   if (!IsCasualMode(pObj)) return Refuse(pObj);
   cm::GetShowInfo(pObj, "InfoStr4", "InfoTime4");

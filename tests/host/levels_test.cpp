@@ -110,6 +110,31 @@ spawn = [{name = "dust", behaviour = "probe", position = [4, 4]}])",
   EXPECT_EQ(scene.Object("dust").position.Current(), (Vec2{4, 4}));
 }
 
+TEST(Done, DropsTheObjectAndKeepsItsNamesakesInTheOrderOfTheirComing) {
+  Scene scene(R"(object = [{name = "lamp", behaviour = "probe"}, {name = "lamp", behaviour = "probe"},
+                           {name = "lamp", behaviour = "probe"}, {name = "lamp", behaviour = "probe"},
+                           {name = "lamp", behaviour = "probe"}])",
+              WithProps());
+  const auto ids = [&] {
+    std::vector<int> named;
+    for (const host::LiveObject* live : scene.Stage().Objects().Named("lamp")) named.push_back(live->obj.id);
+    return named;
+  };
+  const std::vector<int> before = ids();
+  ASSERT_EQ(before.size(), 5);
+  const auto end = [&](std::initializer_list<int> pIndexes) {
+    std::vector<LevelObject*> ending;
+    for (const int index : pIndexes) ending.push_back(&scene.Object(fmt::format("lamp@{}", index)));
+    for (LevelObject* obj : ending) obj->done = true;
+    scene.Wait(1);
+  };
+  // Twice, since a list of namesakes is gone through once in each refresh.
+  end({1, 2});
+  EXPECT_THAT(ids(), ElementsAre(before[2], before[3], before[4]));
+  end({1, 3});
+  EXPECT_THAT(ids(), ElementsAre(before[3]));
+}
+
 TEST(Effect, RunsForItsLengthOrUntilItIsStopped) {
   Scene scene(kTwoRooms, WithProps());
   scene.Object("door").Effect().Start("puff");

@@ -1,6 +1,8 @@
 #include <array>
 #include <csignal>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <optional>
 #include <thread>
@@ -229,6 +231,30 @@ class Files : public testing::Test {
     }
   }
 
+  // Exits with 0 when the save is refused in so many words, and leaves the signal as blocked as it was and not pending.
+  [[noreturn]] void SaveBeyondTheSizeLimit(bool pBlocked, const std::string& pRefusal) const {
+    sigset_t signal;
+    sigemptyset(&signal);
+    sigaddset(&signal, SIGXFSZ);
+    if (pBlocked) pthread_sigmask(SIG_BLOCK, &signal, nullptr);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit tight{2, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const std::string refusal = Refusal([&] { host::ReplaceFile(save, "longer than the limit"); });
+    setrlimit(RLIMIT_FSIZE, &limit);  // which the death test's record of standard error needs
+
+    sigset_t blocked;
+    sigset_t pending;
+    pthread_sigmask(SIG_BLOCK, nullptr, &blocked);
+    sigpending(&pending);
+    std::fputs(refusal.c_str(), stderr);
+    std::_Exit(refusal == pRefusal && sigismember(&blocked, SIGXFSZ) == int{pBlocked} &&
+                       sigismember(&pending, SIGXFSZ) == 0
+                   ? EXIT_SUCCESS
+                   : EXIT_FAILURE);
+  }
+
   // A device of the folder's own, which is safe to get wrong. Where none can be made, /dev/null, which cannot be
   // replaced without the right to do so.
   std::filesystem::path Device() const {
@@ -277,16 +303,13 @@ TEST_F(Files, ASaveReplacesNothingButARegularFile) {
 
 TEST_F(Files, AFailedSaveKeepsTheOldFileAndLeavesNoOther) {
   host::ReplaceFile(save, "old");
-  rlimit limit{};
-  getrlimit(RLIMIT_FSIZE, &limit);
-  const rlimit tight{2, limit.rlim_max};
-  const auto signal = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &tight);
-  const std::string refusal = Refusal([&] { host::ReplaceFile(save, "longer than the limit"); });
-  setrlimit(RLIMIT_FSIZE, &limit);
-  std::signal(SIGXFSZ, signal);
-
-  EXPECT_EQ(refusal, save.native() + ": cannot be written");
+  const std::string refusal = save.native() + ": cannot be written";
+  // A write past the limit on a file's size raises SIGXFSZ, which ends the process unless it is ignored or blocked, and
+  // so that save is made by a child: with the signal as the program left it, whether it lets it end the process or
+  // blocks it for a use of its own.
+  for (const bool blocked : {false, true}) {
+    EXPECT_EXIT(SaveBeyondTheSizeLimit(blocked, refusal), testing::ExitedWithCode(0), "") << blocked;
+  }
   // A disk may tell that it could not keep what was written only when asked to keep it, and a save that others may not
   // read is not put in place open to them.
   bool tried = true;

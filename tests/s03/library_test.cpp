@@ -51,14 +51,43 @@ TEST(TorchHolder, AnswersWhatIsTriedOnItsFlame) {
     scene.Click("Sc4_scr_torch1", 1);
     EXPECT_EQ(scene.LastInfo(), casual ? "QV_S03_HOLDER3" : "QV_S03_HOLDER2");
 
-    EXPECT_EQ(scene.Use("Sc7_inv_flint", "Sc4_scr_torch1", 1), casual);
-    EXPECT_THAT(scene.LastInfo(), StartsWith(casual ? "QV_S03_HOLDER4" : "QV_GEN_INFO_WONT_WORK"));
+    // Two wrappings are left, so the player holds a piece of the stack.
+    for (const std::string_view item : {"Sc7_inv_flint", "Sc7_inv_wrapping"}) {
+      EXPECT_EQ(scene.Use(item, "Sc4_scr_torch1", 1), casual) << item;
+      EXPECT_THAT(scene.LastInfo(), StartsWith(casual ? "QV_S03_HOLDER4" : "QV_GEN_INFO_WONT_WORK")) << item;
+      scene.Play("let go\nwait");
+    }
+    EXPECT_EQ(scene.Object("Sc7_inv_wrapping").data.Int("StackCount"), 2);
     scene.Play(R"(
-      let go
       click Sc4_scr_torch_temp 0
       wait
       use Sc4_inv_torch on Sc4_scr_torch1 1
       expect info QV_S03_HOLDER5 and not held and flag AllTorchLighted 1)");
+  }
+}
+
+// From a stack of wrappings the player takes a piece, which is another object, and at last the stack's own wrapping.
+TEST(TorchHolder, LetsTheFlintAndEitherFormOfTheWrappingPassToWhatLiesBeneath) {
+  struct Row {
+    std::string_view item;
+    int stackCount;
+    std::string_view held;
+  };
+  const Row kRows[] = {
+      {"Sc7_inv_flint", 3, "Sc7_inv_flint"},
+      {"Sc7_inv_wrapping", 3, "Sc7_inv_wrapping_piece"},
+      {"Sc7_inv_wrapping", 1, "Sc7_inv_wrapping"},
+  };
+  Scene scene = Scene::Walkthrough(3, "A detour: the spare holder's torch");
+  for (const Row& row : kRows) {
+    scene.Object("Sc7_inv_wrapping").data.Set("StackCount", row.stackCount);
+    scene.Hold(row.item);
+    EXPECT_EQ(scene.Held(), row.held);
+    scene.ClearEvents();
+    EXPECT_FALSE(scene.Use(row.item, "Sc4_scr_torch1", 0)) << row.held;
+    EXPECT_THAT(scene.Infos(), IsEmpty()) << row.held;
+    EXPECT_THAT(scene.Samples(), IsEmpty()) << row.held;
+    scene.Play("let go\nwait");
   }
 }
 
