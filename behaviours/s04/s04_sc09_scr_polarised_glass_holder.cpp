@@ -1,6 +1,7 @@
 // The kitchen's second glass holder, which can be reached only while the flag behind "HolderOpen" holds.
 
 #include "behaviours/common/common.h"
+#include "behaviours/families/stack.h"
 
 namespace qv::s04_sc09_scr_polarised_glass_holder {
 namespace {
@@ -16,7 +17,8 @@ void OnUpdate(LevelObject& pObj) {
 }
 
 bool OnClick(LevelObject& pObj, std::string_view pName, LevelObject* pActorObj, int pPolyNum, int, int) {
-  if (pName.empty() || pName != pObj.data.String("KeyObject")) return Refuse(pObj);
+  // Its one key can name a stack, whose piece it takes as it takes the stack's last item.
+  if (!stack::IsFormOf(pObj, pName, pObj.data.String("KeyObject"))) return Refuse(pObj);
   if (pObj.state == kEmpty) {
     UseOn(*pActorObj, pObj);
     pObj.state = kFilling;

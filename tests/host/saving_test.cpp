@@ -231,12 +231,13 @@ class Files : public testing::Test {
     }
   }
 
-  // Exits with 0 when the save is refused in so many words, and leaves the signal as blocked as it was and not pending.
-  [[noreturn]] void SaveBeyondTheSizeLimit(bool pBlocked, const std::string& pRefusal) const {
+  // Exits with 0 when the save is refused in so many words, and leaves the signal as blocked and as pending as it was.
+  [[noreturn]] void SaveBeyondTheSizeLimit(bool pBlocked, bool pPending, const std::string& pRefusal) const {
     sigset_t signal;
     sigemptyset(&signal);
     sigaddset(&signal, SIGXFSZ);
     if (pBlocked) pthread_sigmask(SIG_BLOCK, &signal, nullptr);
+    if (pPending) raise(SIGXFSZ);
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     const rlimit tight{2, limit.rlim_max};
@@ -250,7 +251,7 @@ class Files : public testing::Test {
     sigpending(&pending);
     std::fputs(refusal.c_str(), stderr);
     std::_Exit(refusal == pRefusal && sigismember(&blocked, SIGXFSZ) == int{pBlocked} &&
-                       sigismember(&pending, SIGXFSZ) == 0
+                       sigismember(&pending, SIGXFSZ) == int{pPending}
                    ? EXIT_SUCCESS
                    : EXIT_FAILURE);
   }
@@ -306,9 +307,10 @@ TEST_F(Files, AFailedSaveKeepsTheOldFileAndLeavesNoOther) {
   const std::string refusal = save.native() + ": cannot be written";
   // A write past the limit on a file's size raises SIGXFSZ, which ends the process unless it is ignored or blocked, and
   // so that save is made by a child: with the signal as the program left it, whether it lets it end the process or
-  // blocks it for a use of its own.
-  for (const bool blocked : {false, true}) {
-    EXPECT_EXIT(SaveBeyondTheSizeLimit(blocked, refusal), testing::ExitedWithCode(0), "") << blocked;
+  // blocks it for a use of its own, and one of its own may be waiting already.
+  for (const auto& [blocked, pending] : {std::pair{false, false}, std::pair{true, false}, std::pair{true, true}}) {
+    EXPECT_EXIT(SaveBeyondTheSizeLimit(blocked, pending, refusal), testing::ExitedWithCode(0), "")
+        << blocked << pending;
   }
   // A disk may tell that it could not keep what was written only when asked to keep it, and a save that others may not
   // read is not put in place open to them.

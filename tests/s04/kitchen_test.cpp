@@ -113,6 +113,17 @@ TEST(GlassHolder, SecondOneTakesAPlainGlassOnlyWhileTheFrameIsOpen) {
     expect not polygon sc09_scr_second_glass_holder 0)");
 }
 
+// Of two glasses the player holds a piece of the stack, which is another object.
+TEST(GlassHolder, SecondOneTakesAGlassOffAStackToo) {
+  Scene scene = Scene::Walkthrough(4, "The lighter lights the candle");
+  scene.Object("sc07_inv_glass").data.Set("StackCount", 2);
+  EXPECT_TRUE(scene.Use("sc07_inv_glass", "sc09_scr_second_glass_holder"));
+  scene.Play(R"(
+    wait
+    expect state sc09_scr_second_glass_holder 2 and data sc07_inv_glass StackCount 1
+    expect not object sc07_inv_glass_piece)");
+}
+
 TEST(Lighter, BurnsOnlyOnThePointer) {
   Scene scene = Scene::Walkthrough(4, "The lighter lights the candle");
   scene.Hold(kLighter);
