@@ -10,12 +10,11 @@
 
 namespace qv::console {
 
-// Runs the jobs side by side, on as many threads as the machine has cores but at most eight, and gives their results in
-// the order of the jobs. The jobs must share nothing that any of them changes. An exception that a job throws is
+// Runs the jobs side by side, on as many threads as the machine has cores, and gives their results in the order of the
+// jobs. The jobs must share nothing that any of them changes. An exception that a job throws is
 // thrown again once all have ended, the first in their order.
 template <class Result>
 std::vector<Result> InParallel(const std::vector<std::function<Result()>>& pJobs) {
-  constexpr unsigned kMostThreads = 8;
   std::vector<Result> results(pJobs.size());
   std::vector<std::exception_ptr> errors(pJobs.size());
   std::atomic<std::size_t> next = 0;
@@ -28,8 +27,7 @@ std::vector<Result> InParallel(const std::vector<std::function<Result()>>& pJobs
       }
     }
   };
-  const std::size_t threads = std::min<std::size_t>({std::max(1U, std::thread::hardware_concurrency()), kMostThreads,
-                                                     pJobs.size()});
+  const std::size_t threads = std::min<std::size_t>(std::max(1U, std::thread::hardware_concurrency()), pJobs.size());
   {
     std::vector<std::jthread> workers;
     for (std::size_t thread = 1; thread < threads; ++thread) workers.emplace_back(work);

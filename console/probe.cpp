@@ -71,13 +71,19 @@ struct Aims {
   std::string flags;  // but for those that change while the same ticks pass without an action
 };
 
+// What is surveyed: the game, and a save of its moment, of which the copies are made.
+struct Moment {
+  const Console& game;
+  const host::SavedGame& saved;
+};
+
 // The game at the moment of the probe as the player's next action finds it: started up anew, loaded from the save of
 // that moment, given the running game's working variables, and readied by the tick that passes after any load. From
 // then on it hears what comes, and counts the ticks.
 class Copy {
  public:
-  Copy(const Console& pConsole, const host::SavedGame& pSaved)
-      : console_(pConsole.LoadedCopy(pSaved, [this](const host::Event& pEvent) { Hear(pEvent); })) {
+  explicit Copy(const Moment& pMoment)
+      : console_(pMoment.game.LoadedCopy(pMoment.saved, [this](const host::Event& pEvent) { Hear(pEvent); })) {
     console_->Player().GetReady();
     listening_ = true;
   }
@@ -240,9 +246,9 @@ void NoteFailures(const Copy& pCopy, std::string_view pTried, Probed& pProbed) {
 
 // What the command brings in a copy of its own, against the baseline, where the same ticks pass without it: what the
 // baseline lacks, and how the state of the object aimed at ends otherwise, or that it is gone.
-Answer TryAgainst(const Console& pConsole, const host::SavedGame& pSaved, const Copy& pBaseline,
-                  const std::string& pCommand, const Aim& pAim, Probed& pProbed) {
-  Copy copy(pConsole, pSaved);
+Answer TryAgainst(const Moment& pMoment, const Copy& pBaseline, const std::string& pCommand, const Aim& pAim,
+                  Probed& pProbed) {
+  Copy copy(pMoment);
   const std::optional<int> before = copy.StateOf(pAim.objectId);
   const Tried tried = copy.Try(pCommand, pAim);
   const std::string clicked = fmt::format("{} {}", pAim.name, pAim.polygon);
@@ -495,9 +501,9 @@ struct Played {
 };
 
 // Each item is used against a baseline of its own, in which it is taken up and held while the same ticks pass.
-Played Hold(const Console& pConsole, const host::SavedGame& pSaved, const std::string& pHold) {
+Played Hold(const Moment& pMoment, const std::string& pHold) {
   Played played;
-  played.held = std::make_unique<Copy>(pConsole, pSaved);
+  played.held = std::make_unique<Copy>(pMoment);
   try {
     played.held->Game().Execute(pHold);
     played.held->Pass(kLongestTry);
@@ -528,15 +534,15 @@ struct Use {
 // What waiting brings; a bare click on each spot, and on each object in the bar; and each object in the bar used on
 // each spot and on each other object in the bar. A use of an item on a spot, each as they were then and with the
 // stage's flags as they were, that was played before is not played again: its answer is taken to be what it was.
-void ProbeAll(const Console& pConsole, const host::SavedGame& pSaved, const Copy& pBaseline, const Aims& pAims,
-              bool pEntered, Surveys& pSurveys, Block& pBlock, Probed& pProbed) {
-  // In the middle of an action within a level, what a click finds on what is under way; else all.
-  const bool whole = pEntered || pConsole.IsAtRest();
+void ProbeAll(const Moment& pMoment, const Copy& pBaseline, const Aims& pAims, bool pEntered, Surveys& pSurveys,
+              Block& pBlock, Probed& pProbed) {
+  // In the middle of an action within a level, what a click finds there and on the items under way; else all.
+  const bool whole = pEntered || pMoment.game.IsAtRest();
   std::vector<std::function<Played()>> jobs;
   if (whole) {
     jobs.emplace_back([&] {
       Played played;
-      played.lines = Idle(pConsole, pSaved, played.probed);
+      played.lines = Idle(pMoment.game, pMoment.saved, played.probed);
       return played;
     });
   }
@@ -544,12 +550,12 @@ void ProbeAll(const Console& pConsole, const host::SavedGame& pSaved, const Copy
   std::vector<const Aim*> clicked;
   for (const auto* aims : {&pAims.spots, &pAims.items}) {
     for (const Aim& spot : *aims) {
-      if (!whole && !spot.busy) continue;
+      if (!whole && !spot.busy && aims == &pAims.items) continue;
       clicked.push_back(&spot);
       jobs.emplace_back([&] {
         Played played;
         const std::string click = fmt::format("click {} {}", spot.name, spot.polygon);
-        played.answer = TryAgainst(pConsole, pSaved, pBaseline, click, spot, played.probed);
+        played.answer = TryAgainst(pMoment, pBaseline, click, spot, played.probed);
         return played;
       });
     }
@@ -566,11 +572,13 @@ void ProbeAll(const Console& pConsole, const host::SavedGame& pSaved, const Copy
       const Aim& held = pAims.items[item];
       std::string use = fmt::format("use {} on {} {}", held.name, spot->name, spot->polygon);
       std::string inTheLevel = pEntered ? std::string() : use + held.fields + spot->fields;
-      std::string depends = use + held.fields + spot->fields + pAims.flags;
+      // Two carried objects meet in the bar, wherever it is, and answer by what they are.
+      const bool inTheBar = spot >= pAims.items.data() && spot < pAims.items.data() + pAims.items.size();
+      std::string depends = use + held.fields + spot->fields + (inTheBar ? std::string() : pAims.flags);
       uses.push_back({&held, spot, std::move(use), std::move(depends), std::move(inTheLevel)});
       if (holds[item] == 0 && pSurveys.EarlierUse(uses.back().depends, uses.back().inTheLevel) == nullptr) {
         holds[item] = jobs.size();
-        jobs.emplace_back([&, hold = fmt::format("hold {}", held.name)] { return Hold(pConsole, pSaved, hold); });
+        jobs.emplace_back([&, hold = fmt::format("hold {}", held.name)] { return Hold(pMoment, hold); });
       }
     }
   }
@@ -601,7 +609,7 @@ void ProbeAll(const Console& pConsole, const host::SavedGame& pSaved, const Copy
     const Copy& baseline = *played[holds[item]].held;
     tries.emplace_back([&] {
       Played answer;
-      answer.answer = TryAgainst(pConsole, pSaved, baseline, use.command, *use.spot, answer.probed);
+      answer.answer = TryAgainst(pMoment, baseline, use.command, *use.spot, answer.probed);
       return answer;
     });
   }
@@ -635,7 +643,8 @@ std::string Timeless(std::string_view pBytes) {
 }
 
 // What the survey asks of the level to tell whether it has stood so before: each object's state and polygons, the
-// stage's flags but for those that time alone changes, and what the bar, the hints and the exits hold.
+// stage's flags but for those that time alone changes, what the bar, the hints and the exits hold, and whether all is
+// at rest.
 std::string StateOf(const Console& pConsole, const std::set<std::string, std::less<>>& pTimedFlags) {
   host::Stage& stage = pConsole.Stage();
   std::string state = fmt::format("{}:{};", stage.Data().number, stage.CurrentLevel());
@@ -646,8 +655,8 @@ std::string StateOf(const Console& pConsole, const std::set<std::string, std::le
   for (const CustomData::Item& item : stage.flags.Items()) {
     if (!pTimedFlags.contains(item.key)) state += fmt::format("{:?}={};", item.key, Described(item.values));
   }
-  state += fmt::format("{}|{}|{}", fmt::join(NamesInBar(stage), " "), fmt::join(HintIds(stage), " "),
-                       fmt::join(ExitIds(stage), " "));
+  state += fmt::format("{}|{}|{}|{}", fmt::join(NamesInBar(stage), " "), fmt::join(HintIds(stage), " "),
+                       fmt::join(ExitIds(stage), " "), pConsole.IsAtRest() ? "at rest" : "under way");
   return state;
 }
 
@@ -738,12 +747,13 @@ Probed Survey(Console& pConsole, Surveys& pSurveys, bool pEntered) {
 
   // Read once, for the many copies that are made of it.
   const host::SavedGame saved = host::Decode(bytes);
-  Copy readied(pConsole, saved);  // the game as the player's next action finds it
+  const Moment moment{pConsole, saved};
+  Copy readied(moment);  // the game as the player's next action finds it
   AddLook(block, readied.Game());
   if (CanAct(readied.Game())) {
     Aims aims = AimsIn(readied.Game());
     PassWithoutAction(readied, aims, pSurveys, probed);
-    ProbeAll(pConsole, saved, readied, aims, pEntered, pSurveys, block, probed);
+    ProbeAll(moment, readied, aims, pEntered, pSurveys, block, probed);
   }
   TellBlock(pConsole, block, pSurveys, probed, pEntered);
   if (!pEntered && probed.text.find('\n') + 1 == probed.text.size()) probed.text.clear();
@@ -766,7 +776,7 @@ Probed ProbeWaiting(Console& pConsole, Surveys& pSurveys, bool pEntered) {
       return probed;
     }
     const host::SavedGame saved = host::Decode(bytes);
-    const Copy readied(pConsole, saved);
+    const Copy readied({pConsole, saved});
     block.Add(Listed("hints", HintIds(readied.Game().Stage())));
     block.Add(DueLine(readied.Game().Stage()));
     if (CanAct(readied.Game())) block.Add("idle", Idle(pConsole, saved, probed));
