@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <map>
+#include <future>
 #include <memory>
 #include <sstream>
 #include <string_view>
@@ -531,6 +532,11 @@ struct Use {
   std::string inTheLevel;  // what it depends on within the level, where nothing is played on the level's entry
 };
 
+// The spots of the level, and the items in the bar, that are clicked and used on.
+bool IsInTheBar(const Aims& pAims, const Aim* pAim) {
+  return pAim >= pAims.items.data() && pAim < pAims.items.data() + pAims.items.size();
+}
+
 // What waiting brings; a bare click on each spot, and on each object in the bar; and each object in the bar used on
 // each spot and on each other object in the bar. A use of an item on a spot, each as they were then and with the
 // stage's flags as they were, that was played before is not played again: its answer is taken to be what it was.
@@ -538,15 +544,18 @@ void ProbeAll(const Moment& pMoment, const Copy& pBaseline, const Aims& pAims, b
               Block& pBlock, Probed& pProbed) {
   // In the middle of an action within a level, what a click finds there and on the items under way; else all.
   const bool whole = pEntered || pMoment.game.IsAtRest();
-  std::vector<std::function<Played()>> jobs;
+  const std::size_t failures = pProbed.failures.size();
+  // Waiting takes the longest, and goes on beside all the rest.
+  std::future<Played> waited;
   if (whole) {
-    jobs.emplace_back([&] {
+    waited = std::async(std::launch::async, [&] {
       Played played;
       played.lines = Idle(pMoment.game, pMoment.saved, played.probed);
       return played;
     });
   }
-  const std::size_t firstClick = jobs.size();
+
+  std::vector<std::function<Played()>> jobs;
   std::vector<const Aim*> clicked;
   for (const auto* aims : {&pAims.spots, &pAims.items}) {
     for (const Aim& spot : *aims) {
@@ -560,68 +569,68 @@ void ProbeAll(const Moment& pMoment, const Copy& pBaseline, const Aims& pAims, b
       });
     }
   }
+  constexpr std::size_t kNone = -1;
   std::vector<Use> uses;
-  std::vector<std::size_t> holds(pAims.items.size(), 0);  // the job of each item's baseline, if it needs one
+  std::vector<std::size_t> holds(pAims.items.size(), kNone);  // the job of each item's baseline, if it needs one
   for (std::size_t item = 0; item < pAims.items.size() && whole; ++item) {
+    const Aim& held = pAims.items[item];
     std::vector<const Aim*> targets;
     for (const Aim& spot : pAims.spots) targets.push_back(&spot);
     for (const Aim& other : pAims.items) {
-      if (&other != &pAims.items[item]) targets.push_back(&other);
+      if (&other != &held) targets.push_back(&other);
     }
     for (const Aim* spot : targets) {
-      const Aim& held = pAims.items[item];
       std::string use = fmt::format("use {} on {} {}", held.name, spot->name, spot->polygon);
       std::string inTheLevel = pEntered ? std::string() : use + held.fields + spot->fields;
       // Two carried objects meet in the bar, wherever it is, and answer by what they are.
-      const bool inTheBar = spot >= pAims.items.data() && spot < pAims.items.data() + pAims.items.size();
-      std::string depends = use + held.fields + spot->fields + (inTheBar ? std::string() : pAims.flags);
+      std::string depends = use + held.fields + spot->fields + (IsInTheBar(pAims, spot) ? "" : pAims.flags);
       uses.push_back({&held, spot, std::move(use), std::move(depends), std::move(inTheLevel)});
-      if (holds[item] == 0 && pSurveys.EarlierUse(uses.back().depends, uses.back().inTheLevel) == nullptr) {
+      if (holds[item] == kNone && pSurveys.EarlierUse(uses.back().depends, uses.back().inTheLevel) == nullptr) {
         holds[item] = jobs.size();
         jobs.emplace_back([&, hold = fmt::format("hold {}", held.name)] { return Hold(pMoment, hold); });
       }
     }
   }
-  std::vector<Played> played = Play(jobs, pProbed);
+  const std::vector<Played> played = Play(jobs, pProbed);
 
-  if (whole) pBlock.Add("idle", std::move(played.front().lines));
-  Alike clicks;
-  Alike inTheBar;
-  for (std::size_t index = 0; index < clicked.size(); ++index) {
-    const bool inLevel = clicked[index] >= pAims.spots.data() && clicked[index] < pAims.spots.data() + pAims.spots.size();
-    (inLevel ? clicks : inTheBar).Add(*clicked[index], played[firstClick + index].answer);
-  }
-  AddAnswers(pBlock, "click", "", clicks);
-  AddAnswers(pBlock, "click", "", inTheBar, "click in the bar");
-  if (!whole) return;
-
-  // The uses that are played anew.
+  // The uses that are played anew, each against its item's baseline.
   std::vector<std::function<Played()>> tries;
   std::vector<const Use*> tried;
   for (const Use& use : uses) {
-    const auto item = static_cast<std::size_t>(use.item - pAims.items.data());
-    if (holds[item] == 0 || pSurveys.EarlierUse(use.depends, use.inTheLevel) != nullptr ||
-        played[holds[item]].held == nullptr ||
-        !played[holds[item]].error.empty()) {
+    const std::size_t hold = holds[static_cast<std::size_t>(use.item - pAims.items.data())];
+    if (hold == kNone || !played[hold].error.empty() || pSurveys.EarlierUse(use.depends, use.inTheLevel) != nullptr) {
       continue;
     }
     tried.push_back(&use);
-    const Copy& baseline = *played[holds[item]].held;
-    tries.emplace_back([&] {
+    tries.emplace_back([&, &baseline = *played[hold].held] {
       Played answer;
       answer.answer = TryAgainst(pMoment, baseline, use.command, *use.spot, answer.probed);
       return answer;
     });
   }
-  std::vector<Played> answers = Play(tries, pProbed);
+  const std::vector<Played> answers = Play(tries, pProbed);
   for (std::size_t index = 0; index < tried.size(); ++index) {
     const Use& use = *tried[index];
     pSurveys.NoteUse(use.depends, use.command + use.item->fields + use.spot->fields, answers[index].answer);
   }
 
-  for (std::size_t item = 0; item < pAims.items.size(); ++item) {
+  // Told in this order: waiting, the clicks, and each item's uses.
+  if (whole) {
+    Played idle = waited.get();
+    pProbed.failures.insert(pProbed.failures.begin() + static_cast<std::ptrdiff_t>(failures),
+                            idle.probed.failures.begin(), idle.probed.failures.end());
+    pBlock.Add("idle", std::move(idle.lines));
+  }
+  Alike clicks;
+  Alike inTheBar;
+  for (std::size_t index = 0; index < clicked.size(); ++index) {
+    (IsInTheBar(pAims, clicked[index]) ? inTheBar : clicks).Add(*clicked[index], played[index].answer);
+  }
+  AddAnswers(pBlock, "click", "", clicks);
+  AddAnswers(pBlock, "click", "", inTheBar, "click in the bar");
+  for (std::size_t item = 0; item < pAims.items.size() && whole; ++item) {
     const std::string& name = pAims.items[item].name;
-    if (holds[item] != 0 && !played[holds[item]].error.empty()) {
+    if (holds[item] != kNone && !played[holds[item]].error.empty()) {
       // Told once in the whole run for as long as it says the same.
       pBlock.AddEverywhere("hold " + name, {played[holds[item]].error});
       continue;
