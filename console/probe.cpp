@@ -50,7 +50,8 @@ struct Tried {
   std::string end;
   bool restless = false;  // not at rest when it was given up
   std::string taker;      // the spot that took the click, where it is another than the one clicked
-  bool unreachable = false;  // the spot had gone by the time of the click
+  bool stopped = false;      // by an error
+  bool unreachable = false;  // the spot, or the item, had gone by the time of the click
 };
 
 // A spot that a bare click can reach, or an item in the bar, as the player's next action finds the game.
@@ -126,14 +127,21 @@ class Copy {
         quiet = console_->IsAtRest() ? quiet + 1 : 0;
       }
     } catch (const host::Error& error) {
+      tried.stopped = true;
       tried.end = fmt::format("error: {}", error.what());
-      // A use lets a tick pass before its click, in which the spot may have gone: no fault of the game's.
+      // A use lets a tick pass before its click, in which the spot may have gone or the item left the pointer: no
+      // fault of the game's.
       const LiveObject* aimed = console_->Stage().Objects().Find(pAim.objectId);
-      tried.unreachable = aimed == nullptr || !console_->Player().CanReach(*aimed, pAim.polygon);
-      if (tried.unreachable) tried.end = "it cannot be reached by then";
+      if (aimed == nullptr || !console_->Player().CanReach(*aimed, pAim.polygon)) {
+        tried.end = "it cannot be reached by then";
+      } else if (pCommand.starts_with("use ") && console_->Stage().HeldObject() == nullptr) {
+        tried.end = "the item has left the pointer by then";
+      }
+      tried.unreachable = !tried.end.starts_with("error: ");
     }
+    // Who took the click, where there was one.
     const host::Spot taker = console_->Player().Taker();
-    if (taker.objectId != 0) tried.taker = fmt::format("{} {}", names[taker.objectId], taker.polygon);
+    if (taker.objectId != 0 && !tried.stopped) tried.taker = fmt::format("{} {}", names[taker.objectId], taker.polygon);
     return tried;
   }
 
