@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <map>
 #include <future>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string_view>
@@ -26,9 +26,9 @@ namespace {
 using host::EventKind;
 using host::LiveObject;
 
-// That a try is followed for at most: two seconds, in which an item let go is back in its slot. It is followed until all
-// has come to rest, as `wait` does, or until a panel opens or a level is entered, so that a zoom or a turn shows where
-// it leads.
+// That a try is followed for at most: two seconds, in which an item let go is back in its slot. It is followed until
+// all has come to rest, as `wait` does, or until a panel opens or a level is entered, so that a zoom or a turn shows
+// where it leads.
 constexpr int kMostTicks = 100;
 // How long an item let go takes to fly back to its slot.
 constexpr int kFlightTicks = 60;
@@ -48,8 +48,8 @@ struct Heard {
 struct Tried {
   std::string answer;
   std::string end;
-  bool restless = false;  // not at rest when it was given up
-  std::string taker;      // the spot that took the click, where it is another than the one clicked
+  bool restless = false;     // not at rest when it was given up
+  std::string taker;         // the spot that took the click, where it is another than the one clicked
   bool stopped = false;      // by an error
   bool unreachable = false;  // the spot, or the item, had gone by the time of the click
 };
@@ -331,7 +331,8 @@ class Alike {
   using Group = std::pair<Answer, std::vector<const Aim*>>;
 
   void Add(const Aim& pSpot, Answer pAnswer) {
-    auto known = std::find_if(groups_.begin(), groups_.end(), [&](const Group& pGroup) { return pGroup.first == pAnswer; });
+    auto known =
+        std::find_if(groups_.begin(), groups_.end(), [&](const Group& pGroup) { return pGroup.first == pAnswer; });
     if (known == groups_.end()) known = groups_.insert(groups_.end(), {std::move(pAnswer), {}});
     known->second.push_back(&pSpot);
   }
@@ -461,8 +462,8 @@ std::string Described(const CustomData& pData, const CustomData* pLater = nullpt
 }
 
 Aim AimAt(host::Stage& pStage, const LiveObject& pLive, int pPolygon) {
-  return {NameOf(pStage, pLive), pLive.obj.name, pLive.obj.id, pPolygon, {}, pLive.obj.state, pLive.obj.data,
-          pLive.IsBusy()};
+  return {NameOf(pStage, pLive), pLive.obj.name, pLive.obj.id,  pPolygon, {},
+          pLive.obj.state,       pLive.obj.data, pLive.IsBusy()};
 }
 
 // The spots that a bare click can reach, and the objects in the bar that the pointer can reach.
@@ -505,7 +506,7 @@ struct Played {
   Answer answer;
   Names lines;
   std::unique_ptr<Copy> held;  // the item taken up, and the ticks passed
-  std::string error;            // why it could not be
+  std::string error;           // why it could not be
   Probed probed;
 };
 

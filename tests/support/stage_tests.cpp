@@ -128,7 +128,7 @@ void PlayWalkthrough(int pStage, const GameOptions& pOptions, const Playing& pPl
     const bool entered = console.Remembered().levelsEntered != entries;
     entries = console.Remembered().levelsEntered;
     const console::Probed probed = pPlaying.probes == Probes::kAll ? console::Probe(console, surveys, entered)
-                                                                    : console::ProbeWaiting(console, surveys, entered);
+                                                                   : console::ProbeWaiting(console, surveys, entered);
     transcript.Answer(probed.text);
     if (!probed.failures.empty()) host::Fail("in a probe: {}", probed.failures.front());
   };
@@ -242,12 +242,9 @@ void TestWalkthrough(int pStage, bool pPlain) {
   // The plain mode is surveyed, which takes the longest, and so it is a test of its own.
   const std::vector<GameOptions> variants =
       pPlain ? std::vector<GameOptions>{{}}
-             : std::vector<GameOptions>{{.casual = true},
-                                        {.tablet = true},
-                                        {.phone = true},
-                                        {.seed = 2},
-                                        {.seed = 3},
-                                        {.casual = true, .tablet = true, .phone = true, .seed = 4}};
+             : std::vector<GameOptions>{{.casual = true}, {.tablet = true},
+                                        {.phone = true},  {.seed = 2},
+                                        {.seed = 3},      {.casual = true, .tablet = true, .phone = true, .seed = 4}};
   // Of the modes whose transcript has changed, the first is shown.
   const std::string folder = fmt::format("s{:02}", pStage);
   std::string difference;
@@ -267,7 +264,9 @@ void TestWalkthrough(int pStage, bool pPlain) {
       continue;
     }
     difference = fmt::format("{}See it all with: {} --trace{}\n", change, CommandLine(pStage, options),
-                             probes == Probes::kAll ? " --probe" : probes == Probes::kWaiting ? " --probe-waiting" : "");
+                             probes == Probes::kAll       ? " --probe"
+                             : probes == Probes::kWaiting ? " --probe-waiting"
+                                                          : "");
   }
   if (!pPlain) {
     files.emplace_back("plain.txt");
