@@ -300,13 +300,17 @@ Answer TryAgainst(const Moment& pMoment, const Copy& pBaseline, const std::strin
 struct Entry {
   std::string key;
   Names lines;
+  Names tries;  // the commands that it answers for, each as the spot and the item that it names
 };
 
 struct Block {
   std::string scope;  // the level's
   std::vector<Entry> entries;
 
-  void Add(const std::string& pKey, Names pLines) { entries.push_back({scope + pKey, std::move(pLines)}); }
+  void Add(const std::string& pKey, Names pLines, Names pTries = {}) {
+    for (std::string& tried : pTries) tried.insert(0, scope);
+    entries.push_back({scope + pKey, std::move(pLines), std::move(pTries)});
+  }
   // A line that says what it tells of before its colon.
   void Add(const std::string& pLine) { Add(pLine.substr(0, pLine.find(':')), Names{pLine}); }
   void AddEverywhere(std::string pKey, Names pLines) { entries.push_back({std::move(pKey), std::move(pLines)}); }
@@ -390,6 +394,11 @@ void AddAnswers(Block& pBlock, std::string_view pVerb, const std::string& pItem,
     if (pItem.empty() && pStockHead.empty()) return std::string();
     return StockWord(pAnswer, pItem.empty() ? pSpot.object : pItem);
   };
+  const auto triesOf = [&](const std::vector<const Aim*>& pSpots) {
+    Names tries;
+    for (const Aim* spot : pSpots) tries.push_back(fmt::format("{} {} {} {}", pVerb, pItem, spot->name, spot->polygon));
+    return tries;
+  };
   std::vector<std::pair<std::string, std::vector<const Aim*>>> stock;
   for (const auto& [answer, spots] : pAnswers.Groups()) {
     const std::string word = wordOf(answer, *spots.front());
@@ -400,15 +409,19 @@ void AddAnswers(Block& pBlock, std::string_view pVerb, const std::string& pItem,
   }
   if (!stock.empty()) {
     Names words;
-    for (const auto& [word, spots] : stock) words.push_back(fmt::format("{} at {}", word, SpotsOf(spots)));
+    Names tries;
+    for (const auto& [word, spots] : stock) {
+      words.push_back(fmt::format("{} at {}", word, SpotsOf(spots)));
+      for (std::string& tried : triesOf(spots)) tries.push_back(std::move(tried));
+    }
     const std::string head = pItem.empty() ? std::string(pStockHead) : fmt::format("{} {}", pVerb, pItem);
-    pBlock.Add(head, {fmt::format("{}: {}", head, fmt::join(words, "; "))});
+    pBlock.Add(head, {fmt::format("{}: {}", head, fmt::join(words, "; "))}, std::move(tries));
   }
   for (const auto& [answer, spots] : pAnswers.Groups()) {
     if (!wordOf(answer, *spots.front()).empty()) continue;
     const std::string head = pItem.empty() ? fmt::format("{} {}", pVerb, SpotsOf(spots))
                                            : fmt::format("{} {} on {}", pVerb, pItem, SpotsOf(spots));
-    pBlock.Add(head, Told(head + answer.after, answer));
+    pBlock.Add(head, Told(head + answer.after, answer), triesOf(spots));
   }
 }
 
@@ -711,10 +724,17 @@ void Surveys::NoteUse(std::string pUse, std::string pInTheLevel, const Answer& p
   usesInTheLevel_.insert_or_assign(std::move(pInTheLevel), pAnswer);
 }
 
-std::optional<int> Surveys::Retold(const std::string& pKey, const Names& pLines, int pTick) {
+std::optional<int> Surveys::Retold(const std::string& pKey, const Names& pLines, const Names& pTries, int pTick) {
   const auto [told, isNew] = told_.try_emplace(pKey, Told{pLines, pTick});
-  if (!isNew && told->second.lines == pLines) return told->second.tick;
+  const auto isLast = [&](const std::string& pTried) {
+    const auto last = lastTold_.find(pTried);
+    return last != lastTold_.end() && last->second == pKey;
+  };
+  if (!isNew && told->second.lines == pLines && std::all_of(pTries.begin(), pTries.end(), isLast)) {
+    return told->second.tick;
+  }
   told->second = {pLines, pTick};
+  for (const std::string& tried : pTries) lastTold_.insert_or_assign(tried, pKey);
   return std::nullopt;
 }
 
@@ -727,7 +747,7 @@ Probed& TellBlock(const Console& pConsole, const Block& pBlock, Surveys& pSurvey
   std::string told;
   Probed block;
   for (const Entry& entry : pBlock.entries) {
-    if (const auto when = pSurveys.Retold(entry.key, entry.lines, tick)) {
+    if (const auto when = pSurveys.Retold(entry.key, entry.lines, entry.tries, tick)) {
       earlier.insert(*when);
     } else {
       Tell(block, entry.lines);

@@ -48,8 +48,9 @@ class Surveys {
   // A level has been entered.
   void Enter() { usesInTheLevel_.clear(); }
 
-  // The tick at which the same lines were told last under this key, if they were; else they count as told now.
-  std::optional<int> Retold(const std::string& pKey, const Names& pLines, int pTick);
+  // The tick at which the same lines were told last under this key, if they were, and each of the tries that they
+  // answer for was told last by them; else they count as told now.
+  std::optional<int> Retold(const std::string& pKey, const Names& pLines, const Names& pTries, int pTick);
 
  private:
   struct Surveyed {
@@ -67,6 +68,7 @@ class Surveys {
   std::map<std::string, Answer, std::less<>> uses_;
   std::map<std::string, Answer, std::less<>> usesInTheLevel_;
   std::map<std::string, Told, std::less<>> told_;
+  std::map<std::string, std::string, std::less<>> lastTold_;  // the key under which each try was told last
 };
 
 // What `look` says, the states of the level's objects, what a bare click on each spot and each object in the bar
