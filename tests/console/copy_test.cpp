@@ -1,6 +1,7 @@
 // A copy of the game, loaded from a save of the moment, is the running game as the player's next action finds it: it
 // also has what the engine holds beside the save.
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "console/script.h"
 #include "console/survey.h"
 #include "host/error.h"
+#include "host/saved_game.h"
 #include "tests/support/props.h"
 
 namespace qv {
@@ -70,10 +72,23 @@ TEST(LoadedCopy, WaitsAsTheRunningGameWaitsForItsMusic) {
     inCopy.listening = true;
     for (int tick = 0; tick < console::kIdleTicks; ++tick) copy->Player().Wait();
 
+    // And the survey tells it at the tick at which a `wait` from that moment tells it.
+    console::Probed probed;
+    const console::Names idle = console::Idle(*game, host::Decode(game->Snapshot()), probed);
+    const auto told = std::find_if(idle.begin(), idle.end(),
+                                   [](const std::string& pLine) { return pLine.find(" track ") != std::string::npos; });
+
     inGame.listening = true;
     game->Execute(fmt::format("wait {}", console::kIdleTicks));
     EXPECT_EQ(inGame.track, moment.track);
     EXPECT_EQ(inCopy.track, inGame.track);
+    if (moment.track) {
+      ASSERT_NE(told, idle.end());
+      EXPECT_THAT(*told, testing::StartsWith(fmt::format("{:>5} track {}", fmt::format("+{}", moment.track->second),
+                                                         moment.track->first)));
+    } else {
+      EXPECT_EQ(told, idle.end()) << *told;
+    }
   }
 }
 
