@@ -383,12 +383,12 @@ std::string StockWord(const Answer& pAnswer, std::string_view pItem) {
 
 // Where most spots answer alike, that is told in a line, as "use key: refused (...) at door 0; released at lid 0",
 // and the other answers each once, with the spots that gave it.
-void AddAnswers(Block& pBlock, std::string_view pVerb, const std::string& pItem, const Alike& pAnswers,
+void AddAnswers(Block& pBlock, std::string_view pVerb, const Aim* pItem, const Alike& pAnswers,
                 std::string_view pStockHead = {}) {
-  // The spots' clicks have none.
+  // The spots' clicks have none. The events name an item by its own name, without the `@N` of its namesakes.
   const auto wordOf = [&](const Answer& pAnswer, const Aim& pSpot) {
-    if (pItem.empty() && pStockHead.empty()) return std::string();
-    return StockWord(pAnswer, pItem.empty() ? pSpot.object : pItem);
+    if (pItem == nullptr && pStockHead.empty()) return std::string();
+    return StockWord(pAnswer, pItem == nullptr ? pSpot.object : pItem->object);
   };
   std::vector<std::pair<std::string, std::vector<const Aim*>>> stock;
   for (const auto& [answer, spots] : pAnswers.Groups()) {
@@ -401,13 +401,13 @@ void AddAnswers(Block& pBlock, std::string_view pVerb, const std::string& pItem,
   if (!stock.empty()) {
     Names words;
     for (const auto& [word, spots] : stock) words.push_back(fmt::format("{} at {}", word, SpotsOf(spots)));
-    const std::string head = pItem.empty() ? std::string(pStockHead) : fmt::format("{} {}", pVerb, pItem);
+    const std::string head = pItem == nullptr ? std::string(pStockHead) : fmt::format("{} {}", pVerb, pItem->name);
     pBlock.Add(head, {fmt::format("{}: {}", head, fmt::join(words, "; "))});
   }
   for (const auto& [answer, spots] : pAnswers.Groups()) {
     if (!wordOf(answer, *spots.front()).empty()) continue;
-    const std::string head = pItem.empty() ? fmt::format("{} {}", pVerb, SpotsOf(spots))
-                                           : fmt::format("{} {} on {}", pVerb, pItem, SpotsOf(spots));
+    const std::string head = pItem == nullptr ? fmt::format("{} {}", pVerb, SpotsOf(spots))
+                                              : fmt::format("{} {} on {}", pVerb, pItem->name, SpotsOf(spots));
     pBlock.Add(head, Told(head + answer.after, answer));
   }
 }
@@ -635,8 +635,8 @@ void ProbeAll(const Moment& pMoment, const Copy& pBaseline, const Aims& pAims, b
   for (std::size_t index = 0; index < clicked.size(); ++index) {
     (IsInTheBar(pAims, clicked[index]) ? inTheBar : clicks).Add(*clicked[index], played[index].answer);
   }
-  AddAnswers(pBlock, "click", "", clicks);
-  AddAnswers(pBlock, "click", "", inTheBar, "click in the bar");
+  AddAnswers(pBlock, "click", nullptr, clicks);
+  AddAnswers(pBlock, "click", nullptr, inTheBar, "click in the bar");
   for (std::size_t item = 0; item < pAims.items.size() && whole; ++item) {
     const std::string& name = pAims.items[item].name;
     if (holds[item] != kNone && !played[holds[item]].error.empty()) {
@@ -648,7 +648,7 @@ void ProbeAll(const Moment& pMoment, const Copy& pBaseline, const Aims& pAims, b
     for (const Use& use : uses) {
       if (use.item == &pAims.items[item]) answered.Add(*use.spot, *pSurveys.EarlierUse(use.depends, use.inTheLevel));
     }
-    AddAnswers(pBlock, "use", name, answered);
+    AddAnswers(pBlock, "use", &pAims.items[item], answered);
   }
 }
 
