@@ -268,8 +268,9 @@ Answer TryAgainst(const Moment& pMoment, const Copy& pBaseline, const std::strin
   // That all is still under way is what time alone brings too, where it does not come to rest without the try.
   const std::string end = tried.restless && !pBaseline.CameToRest() ? "" : tried.end;
   const std::vector<const Heard*> unheard = Unheard(copy.Told(), pBaseline.Told());
-  // How long it took is told where it is longer than what time alone takes to come to rest.
-  const bool atOnce = end.empty() && pBaseline.RestsAt() && copy.Ticks() <= *pBaseline.RestsAt();
+  // How long it took is told where it is longer than what time alone takes to come to rest; not where neither came to
+  // rest, which a count would tell as though it had.
+  const bool atOnce = end.empty() && (pBaseline.RestsAt() ? copy.Ticks() <= *pBaseline.RestsAt() : tried.restless);
   answer.lines = Retold(unheard, atOnce ? (unheard.empty() ? 0 : unheard.back()->tick) : copy.Ticks(), end);
 
   const std::optional<int> after = copy.StateOf(pAim.objectId);
