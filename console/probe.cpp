@@ -539,7 +539,6 @@ struct Use {
   const Aim* spot;
   std::string command;
   std::string depends;
-  std::string inTheLevel;  // what it depends on within the level, where nothing is played on the level's entry
 };
 
 // The spots of the level, and the items in the bar, that are clicked and used on.
@@ -591,11 +590,10 @@ void ProbeAll(const Moment& pMoment, const Copy& pBaseline, const Aims& pAims, b
     }
     for (const Aim* spot : targets) {
       std::string use = fmt::format("use {} on {} {}", held.name, spot->name, spot->polygon);
-      std::string inTheLevel = pEntered ? std::string() : use + held.fields + spot->fields;
       // Two carried objects meet in the bar, wherever it is, and answer by what they are.
       std::string depends = use + held.fields + spot->fields + (IsInTheBar(pAims, spot) ? "" : pAims.flags);
-      uses.push_back({&held, spot, std::move(use), std::move(depends), std::move(inTheLevel)});
-      if (holds[item] == kNone && pSurveys.EarlierUse(uses.back().depends, uses.back().inTheLevel) == nullptr) {
+      uses.push_back({&held, spot, std::move(use), std::move(depends)});
+      if (holds[item] == kNone && pSurveys.EarlierUse(uses.back().depends) == nullptr) {
         holds[item] = jobs.size();
         jobs.emplace_back([&, hold = fmt::format("hold {}", held.name)] { return Hold(pMoment, hold); });
       }
@@ -608,7 +606,7 @@ void ProbeAll(const Moment& pMoment, const Copy& pBaseline, const Aims& pAims, b
   std::vector<const Use*> tried;
   for (const Use& use : uses) {
     const std::size_t hold = holds[static_cast<std::size_t>(use.item - pAims.items.data())];
-    if (hold == kNone || !played[hold].error.empty() || pSurveys.EarlierUse(use.depends, use.inTheLevel) != nullptr) {
+    if (hold == kNone || !played[hold].error.empty() || pSurveys.EarlierUse(use.depends) != nullptr) {
       continue;
     }
     tried.push_back(&use);
@@ -621,7 +619,7 @@ void ProbeAll(const Moment& pMoment, const Copy& pBaseline, const Aims& pAims, b
   const std::vector<Played> answers = Play(tries, pProbed);
   for (std::size_t index = 0; index < tried.size(); ++index) {
     const Use& use = *tried[index];
-    pSurveys.NoteUse(use.depends, use.command + use.item->fields + use.spot->fields, answers[index].answer);
+    pSurveys.NoteUse(use.depends, answers[index].answer);
   }
 
   // Told in this order: waiting, the clicks, and each item's uses.
@@ -647,7 +645,7 @@ void ProbeAll(const Moment& pMoment, const Copy& pBaseline, const Aims& pAims, b
     }
     Alike answered;
     for (const Use& use : uses) {
-      if (use.item == &pAims.items[item]) answered.Add(*use.spot, *pSurveys.EarlierUse(use.depends, use.inTheLevel));
+      if (use.item == &pAims.items[item]) answered.Add(*use.spot, *pSurveys.EarlierUse(use.depends));
     }
     AddAnswers(pBlock, "use", &pAims.items[item], answered);
   }
@@ -701,16 +699,12 @@ void Surveys::NoteTimedFlags(const CustomData& pBefore, const CustomData& pAfter
   }
 }
 
-const Answer* Surveys::EarlierUse(std::string_view pUse, std::string_view pInTheLevel) const {
-  if (const auto use = uses_.find(pUse); use != uses_.end()) return &use->second;
-  const auto use = usesInTheLevel_.find(pInTheLevel);
-  return use != usesInTheLevel_.end() ? &use->second : nullptr;
+const Answer* Surveys::EarlierUse(std::string_view pUse) const {
+  const auto use = uses_.find(pUse);
+  return use != uses_.end() ? &use->second : nullptr;
 }
 
-void Surveys::NoteUse(std::string pUse, std::string pInTheLevel, const Answer& pAnswer) {
-  uses_.try_emplace(std::move(pUse), pAnswer);
-  usesInTheLevel_.insert_or_assign(std::move(pInTheLevel), pAnswer);
-}
+void Surveys::NoteUse(std::string pUse, const Answer& pAnswer) { uses_.try_emplace(std::move(pUse), pAnswer); }
 
 std::optional<int> Surveys::Retold(const std::string& pKey, const Names& pLines, int pTick) {
   const auto [told, isNew] = told_.try_emplace(pKey, Told{pLines, pTick});
@@ -751,7 +745,6 @@ Probed Survey(Console& pConsole, Surveys& pSurveys, bool pEntered) {
   }
   if (!pEntered && (!CanAct(pConsole) || !pSurveys.IsNewState(pConsole))) return probed;
   Tell(probed, look.front());
-  if (pEntered) pSurveys.Enter();
   Block block{fmt::format("{}:{}:", pConsole.Stage().Data().number, pConsole.Stage().CurrentLevel())};
   if (!CanAct(pConsole)) {  // a save holds no panel
     AddLook(block, pConsole);

@@ -42,11 +42,9 @@ class Surveys {
   void NoteTimedFlags(const CustomData& pBefore, const CustomData& pAfter);
 
   // The answer of a use played before, which stands with what it depends on: the item's and the spot's state and data,
-  // and the stage's flags; or, within a level, since it was entered, the first two alone.
-  const Answer* EarlierUse(std::string_view pUse, std::string_view pInTheLevel) const;
-  void NoteUse(std::string pUse, std::string pInTheLevel, const Answer& pAnswer);
-  // A level has been entered.
-  void Enter() { usesInTheLevel_.clear(); }
+  // and the stage's flags.
+  const Answer* EarlierUse(std::string_view pUse) const;
+  void NoteUse(std::string pUse, const Answer& pAnswer);
 
   // The tick at which the same lines were told last under this key, if they were; else they count as told now.
   std::optional<int> Retold(const std::string& pKey, const Names& pLines, int pTick);
@@ -65,7 +63,6 @@ class Surveys {
   std::set<std::string, std::less<>> states_;
   std::set<std::string, std::less<>> timedFlags_;
   std::map<std::string, Answer, std::less<>> uses_;
-  std::map<std::string, Answer, std::less<>> usesInTheLevel_;
   std::map<std::string, Told, std::less<>> told_;
 };
 
