@@ -63,7 +63,8 @@ struct Aim {
   std::string fields;  // what a use is taken to depend on of the object: its state and data, but for what time changes
   int state;
   CustomData data;
-  bool busy;  // under way, as `wait` has it
+  bool busy;      // under way, as `wait` has it
+  int order = 0;  // of the spots and then the items, as `look` lists them
 };
 
 // What the probe aims at, and the stage's flags for telling uses that were probed already.
@@ -268,8 +269,9 @@ Answer TryAgainst(const Moment& pMoment, const Copy& pBaseline, const std::strin
   // That all is still under way is what time alone brings too, where it does not come to rest without the try.
   const std::string end = tried.restless && !pBaseline.CameToRest() ? "" : tried.end;
   const std::vector<const Heard*> unheard = Unheard(copy.Told(), pBaseline.Told());
-  // How long it took is told where it is longer than what time alone takes to come to rest.
-  const bool atOnce = end.empty() && pBaseline.RestsAt() && copy.Ticks() <= *pBaseline.RestsAt();
+  // How long it took is told where it is longer than what time alone takes to come to rest; not where neither came to
+  // rest, which a count would tell as though it had.
+  const bool atOnce = end.empty() && (pBaseline.RestsAt() ? copy.Ticks() <= *pBaseline.RestsAt() : tried.restless);
   answer.lines = Retold(unheard, atOnce ? (unheard.empty() ? 0 : unheard.back()->tick) : copy.Ticks(), end);
 
   const std::optional<int> after = copy.StateOf(pAim.objectId);
@@ -357,16 +359,21 @@ Names Told(std::string pHead, const Answer& pAnswer) {
 // item in the bar, that it comes onto the pointer. Each with nothing else, whenever all comes to rest.
 std::string StockWord(const Answer& pAnswer, std::string_view pItem) {
   Names lines = pAnswer.lines;
-  const auto isCount = [](const std::string& pLine) {
-    return std::all_of(pLine.begin(), pLine.end(), [](char pChar) {
-      return pChar == ' ' || pChar == '+' || std::isdigit(static_cast<unsigned char>(pChar));
-    });
+  std::string count;  // when all came to rest, where that is told
+  if (!lines.empty() && std::all_of(lines.back().begin(), lines.back().end(), [](char pChar) {
+        return pChar == ' ' || pChar == '+' || std::isdigit(static_cast<unsigned char>(pChar));
+      })) {
+    count = lines.back();
+    lines.pop_back();
+  }
+  // As soon as it can: three quiet ticks after what it brought.
+  const auto restsAtOnce = [&](int pLastBusy) {
+    return count.empty() || count == fmt::format("{:>5}", fmt::format("+{}", pLastBusy + Console::kQuietTicks));
   };
-  if (!lines.empty() && isCount(lines.back())) lines.pop_back();  // when all came to rest
   const std::string_view taken = pAnswer.after.empty() ? "taken, " : "";
   if (taken.empty() && pAnswer.after != ": not taken") return {};  // taken by another, or answered
   if (lines == Names{fmt::format("      hold ({})", pItem), "      sample QvSFX_gen_ObjectPickup"}) {
-    return pAnswer.after.empty() ? "held" : "";
+    return pAnswer.after.empty() && restsAtOnce(0) ? "held" : "";
   }
   std::size_t from = 0;
   std::string refused;
@@ -375,28 +382,31 @@ std::string StockWord(const Answer& pAnswer, std::string_view pItem) {
     refused = lines[0].substr(11, lines[0].find(' ', 11) - 11);
     from = 2;
   }
+  constexpr int kLanded = 1 + kFlightTicks;
   const Names released = {fmt::format("{}release ({})", from == 0 ? "   +1 " : "      ", pItem),
                           fmt::format("      scroll bar ({})", pItem), "      show bar (60 ticks)",
-                          fmt::format("{:>5} sample QvSFX_gen_ObjectInInv", fmt::format("+{}", 1 + kFlightTicks))};
-  if (lines.size() == from + released.size() && std::equal(released.begin(), released.end(), lines.begin() + from)) {
+                          fmt::format("{:>5} sample QvSFX_gen_ObjectInInv", fmt::format("+{}", kLanded))};
+  if (lines.size() == from + released.size() && std::equal(released.begin(), released.end(), lines.begin() + from) &&
+      restsAtOnce(kLanded - 1)) {
     return fmt::format("{}{}released", taken, refused.empty() ? "" : fmt::format("refused ({}) and ", refused));
   }
-  if (lines.size() == 2 && !refused.empty()) return fmt::format("{}refused ({})", taken, refused);
+  if (lines.size() == 2 && !refused.empty() && restsAtOnce(1)) return fmt::format("{}refused ({})", taken, refused);
   return {};
 }
 
 // Where most spots answer alike, that is told in a line, as "use key: refused (...) at door 0; released at lid 0",
 // and the other answers each once, with the spots that gave it.
-void AddAnswers(Block& pBlock, std::string_view pVerb, const std::string& pItem, const Alike& pAnswers,
+void AddAnswers(Block& pBlock, std::string_view pVerb, const Aim* pItem, const Alike& pAnswers,
                 std::string_view pStockHead = {}) {
-  // The spots' clicks have none.
+  // The spots' clicks have none. The events name an item by its own name, without the `@N` of its namesakes.
   const auto wordOf = [&](const Answer& pAnswer, const Aim& pSpot) {
-    if (pItem.empty() && pStockHead.empty()) return std::string();
-    return StockWord(pAnswer, pItem.empty() ? pSpot.object : pItem);
+    if (pItem == nullptr && pStockHead.empty()) return std::string();
+    return StockWord(pAnswer, pItem == nullptr ? pSpot.object : pItem->object);
   };
   const auto triesOf = [&](const std::vector<const Aim*>& pSpots) {
     Names tries;
-    for (const Aim* spot : pSpots) tries.push_back(fmt::format("{} {} {} {}", pVerb, pItem, spot->name, spot->polygon));
+    const std::string_view item = pItem != nullptr ? std::string_view(pItem->name) : "";
+    for (const Aim* spot : pSpots) tries.push_back(fmt::format("{} {} {} {}", pVerb, item, spot->name, spot->polygon));
     return tries;
   };
   std::vector<std::pair<std::string, std::vector<const Aim*>>> stock;
@@ -407,6 +417,10 @@ void AddAnswers(Block& pBlock, std::string_view pVerb, const std::string& pItem,
     if (known == stock.end()) known = stock.insert(stock.end(), {word, {}});
     known->second.insert(known->second.end(), spots.begin(), spots.end());
   }
+  // In the order in which `look` has them, whatever the order of the answers.
+  for (auto& [word, spots] : stock) {
+    std::sort(spots.begin(), spots.end(), [](const Aim* pA, const Aim* pB) { return pA->order < pB->order; });
+  }
   if (!stock.empty()) {
     Names words;
     Names tries;
@@ -414,13 +428,13 @@ void AddAnswers(Block& pBlock, std::string_view pVerb, const std::string& pItem,
       words.push_back(fmt::format("{} at {}", word, SpotsOf(spots)));
       for (std::string& tried : triesOf(spots)) tries.push_back(std::move(tried));
     }
-    const std::string head = pItem.empty() ? std::string(pStockHead) : fmt::format("{} {}", pVerb, pItem);
+    const std::string head = pItem == nullptr ? std::string(pStockHead) : fmt::format("{} {}", pVerb, pItem->name);
     pBlock.Add(head, {fmt::format("{}: {}", head, fmt::join(words, "; "))}, std::move(tries));
   }
   for (const auto& [answer, spots] : pAnswers.Groups()) {
     if (!wordOf(answer, *spots.front()).empty()) continue;
-    const std::string head = pItem.empty() ? fmt::format("{} {}", pVerb, SpotsOf(spots))
-                                           : fmt::format("{} {} on {}", pVerb, pItem, SpotsOf(spots));
+    const std::string head = pItem == nullptr ? fmt::format("{} {}", pVerb, SpotsOf(spots))
+                                              : fmt::format("{} {} on {}", pVerb, pItem->name, SpotsOf(spots));
     pBlock.Add(head, Told(head + answer.after, answer), triesOf(spots));
   }
 }
@@ -494,6 +508,10 @@ Aims AimsIn(const Console& pConsole) {
     if (live != nullptr && pConsole.Player().CanReach(*live, polygon))
       aims.items.push_back(AimAt(stage, *live, polygon));
   }
+  int order = 0;
+  for (auto* aimed : {&aims.spots, &aims.items}) {
+    for (Aim& aim : *aimed) aim.order = order++;
+  }
   return aims;
 }
 
@@ -551,7 +569,6 @@ struct Use {
   const Aim* spot;
   std::string command;
   std::string depends;
-  std::string inTheLevel;  // what it depends on within the level, where nothing is played on the level's entry
 };
 
 // The spots of the level, and the items in the bar, that are clicked and used on.
@@ -603,11 +620,11 @@ void ProbeAll(const Moment& pMoment, const Copy& pBaseline, const Aims& pAims, b
     }
     for (const Aim* spot : targets) {
       std::string use = fmt::format("use {} on {} {}", held.name, spot->name, spot->polygon);
-      std::string inTheLevel = pEntered ? std::string() : use + held.fields + spot->fields;
       // Two carried objects meet in the bar, wherever it is, and answer by what they are.
-      std::string depends = use + held.fields + spot->fields + (IsInTheBar(pAims, spot) ? "" : pAims.flags);
-      uses.push_back({&held, spot, std::move(use), std::move(depends), std::move(inTheLevel)});
-      if (holds[item] == kNone && pSurveys.EarlierUse(uses.back().depends, uses.back().inTheLevel) == nullptr) {
+      std::string depends = fmt::format("{} in stage {}:{}{}{}", use, pMoment.game.Stage().Data().number, held.fields,
+                                        spot->fields, IsInTheBar(pAims, spot) ? "" : pAims.flags);
+      uses.push_back({&held, spot, std::move(use), std::move(depends)});
+      if (holds[item] == kNone && pSurveys.EarlierUse(uses.back().depends) == nullptr) {
         holds[item] = jobs.size();
         jobs.emplace_back([&, hold = fmt::format("hold {}", held.name)] { return Hold(pMoment, hold); });
       }
@@ -620,7 +637,7 @@ void ProbeAll(const Moment& pMoment, const Copy& pBaseline, const Aims& pAims, b
   std::vector<const Use*> tried;
   for (const Use& use : uses) {
     const std::size_t hold = holds[static_cast<std::size_t>(use.item - pAims.items.data())];
-    if (hold == kNone || !played[hold].error.empty() || pSurveys.EarlierUse(use.depends, use.inTheLevel) != nullptr) {
+    if (hold == kNone || !played[hold].error.empty() || pSurveys.EarlierUse(use.depends) != nullptr) {
       continue;
     }
     tried.push_back(&use);
@@ -633,7 +650,7 @@ void ProbeAll(const Moment& pMoment, const Copy& pBaseline, const Aims& pAims, b
   const std::vector<Played> answers = Play(tries, pProbed);
   for (std::size_t index = 0; index < tried.size(); ++index) {
     const Use& use = *tried[index];
-    pSurveys.NoteUse(use.depends, use.command + use.item->fields + use.spot->fields, answers[index].answer);
+    pSurveys.NoteUse(use.depends, answers[index].answer);
   }
 
   // Told in this order: waiting, the clicks, and each item's uses.
@@ -648,8 +665,8 @@ void ProbeAll(const Moment& pMoment, const Copy& pBaseline, const Aims& pAims, b
   for (std::size_t index = 0; index < clicked.size(); ++index) {
     (IsInTheBar(pAims, clicked[index]) ? inTheBar : clicks).Add(*clicked[index], played[index].answer);
   }
-  AddAnswers(pBlock, "click", "", clicks);
-  AddAnswers(pBlock, "click", "", inTheBar, "click in the bar");
+  AddAnswers(pBlock, "click", nullptr, clicks);
+  AddAnswers(pBlock, "click", nullptr, inTheBar, "click in the bar");
   for (std::size_t item = 0; item < pAims.items.size() && whole; ++item) {
     const std::string& name = pAims.items[item].name;
     if (holds[item] != kNone && !played[holds[item]].error.empty()) {
@@ -659,9 +676,9 @@ void ProbeAll(const Moment& pMoment, const Copy& pBaseline, const Aims& pAims, b
     }
     Alike answered;
     for (const Use& use : uses) {
-      if (use.item == &pAims.items[item]) answered.Add(*use.spot, *pSurveys.EarlierUse(use.depends, use.inTheLevel));
+      if (use.item == &pAims.items[item]) answered.Add(*use.spot, *pSurveys.EarlierUse(use.depends));
     }
-    AddAnswers(pBlock, "use", name, answered);
+    AddAnswers(pBlock, "use", &pAims.items[item], answered);
   }
 }
 
@@ -693,13 +710,17 @@ std::string StateOf(const Console& pConsole, const std::set<std::string, std::le
 
 }  // namespace
 
-std::optional<int> Surveys::Earlier(const Console& pConsole, std::string_view pBytes) {
+std::string Surveys::Named(When pWhen) {
+  return pWhen.second > 1 ? fmt::format("{} ({})", pWhen.first, pWhen.second) : std::to_string(pWhen.first);
+}
+
+std::optional<Surveys::When> Surveys::Earlier(const Console& pConsole, std::string_view pBytes, When pWhen) {
   std::string save = Timeless(pBytes);
   WorkingValues working = pConsole.Game().Working();
   for (const Surveyed& surveyed : surveyed_) {
-    if (surveyed.save == save && surveyed.working == working) return surveyed.tick;
+    if (surveyed.save == save && surveyed.working == working) return surveyed.when;
   }
-  surveyed_.push_back({std::move(save), std::move(working), pConsole.Stage().Ticks()});
+  surveyed_.push_back({std::move(save), std::move(working), pWhen});
   return std::nullopt;
 }
 
@@ -713,52 +734,55 @@ void Surveys::NoteTimedFlags(const CustomData& pBefore, const CustomData& pAfter
   }
 }
 
-const Answer* Surveys::EarlierUse(std::string_view pUse, std::string_view pInTheLevel) const {
-  if (const auto use = uses_.find(pUse); use != uses_.end()) return &use->second;
-  const auto use = usesInTheLevel_.find(pInTheLevel);
-  return use != usesInTheLevel_.end() ? &use->second : nullptr;
+const Answer* Surveys::EarlierUse(std::string_view pUse) const {
+  const auto use = uses_.find(pUse);
+  return use != uses_.end() ? &use->second : nullptr;
 }
 
-void Surveys::NoteUse(std::string pUse, std::string pInTheLevel, const Answer& pAnswer) {
-  uses_.try_emplace(std::move(pUse), pAnswer);
-  usesInTheLevel_.insert_or_assign(std::move(pInTheLevel), pAnswer);
-}
+void Surveys::NoteUse(std::string pUse, const Answer& pAnswer) { uses_.try_emplace(std::move(pUse), pAnswer); }
 
-std::optional<int> Surveys::Retold(const std::string& pKey, const Names& pLines, const Names& pTries, int pTick) {
-  const auto [told, isNew] = told_.try_emplace(pKey, Told{pLines, pTick});
+std::optional<Surveys::When> Surveys::Retold(const std::string& pKey, const Names& pLines, const Names& pTries,
+                                             When pWhen) {
+  const auto [told, isNew] = told_.try_emplace(pKey, Told{pLines, pWhen});
   const auto isLast = [&](const std::string& pTried) {
     const auto last = lastTold_.find(pTried);
     return last != lastTold_.end() && last->second == pKey;
   };
   if (!isNew && told->second.lines == pLines && std::all_of(pTries.begin(), pTries.end(), isLast)) {
-    return told->second.tick;
+    return told->second.when;
   }
-  told->second = {pLines, pTick};
+  told->second = {pLines, pWhen};
   for (const std::string& tried : pTries) lastTold_.insert_or_assign(tried, pKey);
   return std::nullopt;
 }
 
 namespace {
 
-// The head, and what the entries tell that they did not tell last; and then when the rest was told.
-Probed& TellBlock(const Console& pConsole, const Block& pBlock, Surveys& pSurveys, Probed& pProbed, bool pEntered) {
-  const int tick = pConsole.Stage().Ticks();
-  std::set<int> earlier;
-  std::string told;
+// What the entries tell that they did not tell last, and then in which blocks the rest was told; the head is told
+// already. Within a level, a block that tells nothing new is left out, and then false.
+bool TellBlock(const Block& pBlock, Surveys::When pWhen, Surveys& pSurveys, Probed& pProbed, bool pEntered) {
+  std::set<Surveys::When> earlier;
   Probed block;
   for (const Entry& entry : pBlock.entries) {
-    if (const auto when = pSurveys.Retold(entry.key, entry.lines, entry.tries, tick)) {
+    if (const auto when = pSurveys.Retold(entry.key, entry.lines, entry.tries, pWhen)) {
       earlier.insert(*when);
     } else {
       Tell(block, entry.lines);
     }
   }
-  // Within a level, a block that tells nothing new is left out.
-  if (block.text.empty() && !pEntered) return pProbed;
+  if (block.text.empty() && !pEntered) return false;
+  pSurveys.NoteTold(pWhen);
   pProbed.text += block.text;
-  if (earlier.size() == 1) Tell(pProbed, fmt::format("all else as at tick {}", *earlier.begin()));
-  if (earlier.size() > 1) Tell(pProbed, fmt::format("all else as at ticks {}", fmt::join(earlier, ", ")));
-  return pProbed;
+  Names named;
+  for (const Surveys::When& when : earlier) named.push_back(Surveys::Named(when));
+  if (named.size() == 1) Tell(pProbed, fmt::format("all else as at tick {}", named.front()));
+  if (named.size() > 1) Tell(pProbed, fmt::format("all else as at ticks {}", fmt::join(named, ", ")));
+  return true;
+}
+
+// The head: the moment, as `look` tells it, and the block's number among those told at its tick.
+void TellHead(Probed& pProbed, const std::string& pMoment, Surveys::When pWhen) {
+  Tell(pProbed, pWhen.second > 1 ? fmt::format("{} ({})", pMoment, pWhen.second) : pMoment);
 }
 
 Probed Survey(Console& pConsole, Surveys& pSurveys, bool pEntered) {
@@ -769,17 +793,19 @@ Probed Survey(Console& pConsole, Surveys& pSurveys, bool pEntered) {
     return probed;
   }
   if (!pEntered && (!CanAct(pConsole) || !pSurveys.IsNewState(pConsole))) return probed;
-  Tell(probed, look.front());
-  if (pEntered) pSurveys.Enter();
+  const Surveys::When when = pSurveys.Next(pConsole.Stage().Ticks());
+  TellHead(probed, look.front(), when);
   Block block{fmt::format("{}:{}:", pConsole.Stage().Data().number, pConsole.Stage().CurrentLevel())};
   if (!CanAct(pConsole)) {  // a save holds no panel
     AddLook(block, pConsole);
-    return TellBlock(pConsole, block, pSurveys, probed, pEntered);
+    TellBlock(block, when, pSurveys, probed, pEntered);
+    return probed;
   }
   const std::string bytes = pConsole.Snapshot();
-  if (const std::optional<int> tick = pSurveys.Earlier(pConsole, bytes)) {
+  if (const auto earlier = pSurveys.Earlier(pConsole, bytes, when)) {
     if (!pEntered) return {};  // nothing new
-    Tell(probed, fmt::format("the same game as at tick {}, so it is not probed again", *tick));
+    pSurveys.NoteTold(when);
+    Tell(probed, fmt::format("the same game as at tick {}, so it is not probed again", Surveys::Named(*earlier)));
     return probed;
   }
 
@@ -793,8 +819,10 @@ Probed Survey(Console& pConsole, Surveys& pSurveys, bool pEntered) {
     PassWithoutAction(readied, aims, pSurveys, probed);
     ProbeAll(moment, readied, aims, pEntered, pSurveys, block, probed);
   }
-  TellBlock(pConsole, block, pSurveys, probed, pEntered);
-  if (!pEntered && probed.text.find('\n') + 1 == probed.text.size()) probed.text.clear();
+  if (!TellBlock(block, when, pSurveys, probed, pEntered)) {
+    pSurveys.Unsurvey();
+    probed.text.clear();
+  }
   return probed;
 }
 
@@ -805,12 +833,14 @@ Probed Probe(Console& pConsole, Surveys& pSurveys, bool pEntered) { return Surve
 Probed ProbeWaiting(Console& pConsole, Surveys& pSurveys, bool pEntered) {
   Probed probed;
   if (!pEntered || pConsole.Game().IsOver()) return probed;
-  Tell(probed, LinesOf(Look(pConsole.Game(), pConsole.Player())).front());
+  const Surveys::When when = pSurveys.Next(pConsole.Stage().Ticks());
+  TellHead(probed, LinesOf(Look(pConsole.Game(), pConsole.Player())).front(), when);
   Block block{fmt::format("{}:{}:", pConsole.Stage().Data().number, pConsole.Stage().CurrentLevel())};
   if (CanAct(pConsole)) {
     const std::string bytes = pConsole.Snapshot();
-    if (const std::optional<int> tick = pSurveys.Earlier(pConsole, bytes)) {
-      Tell(probed, fmt::format("the same game as at tick {}, so it is not probed again", *tick));
+    if (const auto earlier = pSurveys.Earlier(pConsole, bytes, when)) {
+      pSurveys.NoteTold(when);
+      Tell(probed, fmt::format("the same game as at tick {}, so it is not probed again", Surveys::Named(*earlier)));
       return probed;
     }
     const host::SavedGame saved = host::Decode(bytes);
@@ -822,7 +852,8 @@ Probed ProbeWaiting(Console& pConsole, Surveys& pSurveys, bool pEntered) {
     block.Add(Listed("hints", HintIds(pConsole.Stage())));
     block.Add(DueLine(pConsole.Stage()));
   }
-  return TellBlock(pConsole, block, pSurveys, probed, pEntered);
+  TellBlock(block, when, pSurveys, probed, pEntered);
+  return probed;
 }
 
 }  // namespace qv::console

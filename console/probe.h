@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/console.h"
@@ -31,10 +32,19 @@ struct Answer {
 // as it did before is not told again.
 class Surveys {
  public:
-  // The tick at which a game equal to this one was surveyed, if one was; else this one counts as surveyed from now on.
-  // Equal games differ at most in what the passing of time alone changes: the stage's clock and the objects' tick
-  // counts.
-  std::optional<int> Earlier(const Console& pConsole, std::string_view pBytes);
+  // A block is named by its tick and, where several were told at one tick, its number among them.
+  using When = std::pair<int, int>;
+  static std::string Named(When pWhen);
+  // The name of the next block that is told at that tick; and that it has been told.
+  When Next(int pTick) const { return {pTick, pTick == lastBlock_.first ? lastBlock_.second + 1 : 1}; }
+  void NoteTold(When pWhen) { lastBlock_ = pWhen; }
+
+  // The block in which a game equal to this one was surveyed, if one was; else this one counts as surveyed from now on,
+  // in the block named. Equal games differ at most in what the passing of time alone changes: the stage's clock and the
+  // objects' tick counts.
+  std::optional<When> Earlier(const Console& pConsole, std::string_view pBytes, When pWhen);
+  // The last game that counted as surveyed does not, since its block was not told.
+  void Unsurvey() { surveyed_.pop_back(); }
   // Whether the level's objects and the stage's flags stand as they have at no moment surveyed before; from now on they
   // count as surveyed.
   bool IsNewState(const Console& pConsole);
@@ -42,31 +52,29 @@ class Surveys {
   void NoteTimedFlags(const CustomData& pBefore, const CustomData& pAfter);
 
   // The answer of a use played before, which stands with what it depends on: the item's and the spot's state and data,
-  // and the stage's flags; or, within a level, since it was entered, the first two alone.
-  const Answer* EarlierUse(std::string_view pUse, std::string_view pInTheLevel) const;
-  void NoteUse(std::string pUse, std::string pInTheLevel, const Answer& pAnswer);
-  // A level has been entered.
-  void Enter() { usesInTheLevel_.clear(); }
+  // and the stage's flags.
+  const Answer* EarlierUse(std::string_view pUse) const;
+  void NoteUse(std::string pUse, const Answer& pAnswer);
 
-  // The tick at which the same lines were told last under this key, if they were, and each of the tries that they
-  // answer for was told last by them; else they count as told now.
-  std::optional<int> Retold(const std::string& pKey, const Names& pLines, const Names& pTries, int pTick);
+  // The block in which the same lines were told last under this key, if they were, and each of the tries that they
+  // answer for was told last by them; else they count as told now, in the block named.
+  std::optional<When> Retold(const std::string& pKey, const Names& pLines, const Names& pTries, When pWhen);
 
  private:
   struct Surveyed {
     std::string save;  // without the clock and the tick counts
     WorkingValues working;
-    int tick;
+    When when;
   };
   struct Told {
     Names lines;
-    int tick;
+    When when;
   };
+  When lastBlock_ = {-1, 0};
   std::vector<Surveyed> surveyed_;
   std::set<std::string, std::less<>> states_;
   std::set<std::string, std::less<>> timedFlags_;
   std::map<std::string, Answer, std::less<>> uses_;
-  std::map<std::string, Answer, std::less<>> usesInTheLevel_;
   std::map<std::string, Told, std::less<>> told_;
   std::map<std::string, std::string, std::less<>> lastTold_;  // the key under which each try was told last
 };
