@@ -760,7 +760,8 @@ namespace {
 
 // What the entries tell that they did not tell last, and then in which blocks the rest was told; the head is told
 // already. Within a level, a block that tells nothing new is left out, and then false.
-bool TellBlock(const Block& pBlock, Surveys::When pWhen, Surveys& pSurveys, Probed& pProbed, bool pEntered) {
+bool TellBlock(const Block& pBlock, int pLevel, Surveys::When pWhen, Surveys& pSurveys, Probed& pProbed,
+               bool pEntered) {
   std::set<Surveys::When> earlier;
   Probed block;
   for (const Entry& entry : pBlock.entries) {
@@ -771,7 +772,7 @@ bool TellBlock(const Block& pBlock, Surveys::When pWhen, Surveys& pSurveys, Prob
     }
   }
   if (block.text.empty() && !pEntered) return false;
-  pSurveys.NoteTold(pWhen);
+  pSurveys.NoteTold(pLevel, pWhen);
   pProbed.text += block.text;
   Names named;
   for (const Surveys::When& when : earlier) named.push_back(Surveys::Named(when));
@@ -793,18 +794,18 @@ Probed Survey(Console& pConsole, Surveys& pSurveys, bool pEntered) {
     return probed;
   }
   if (!pEntered && (!CanAct(pConsole) || !pSurveys.IsNewState(pConsole))) return probed;
-  const Surveys::When when = pSurveys.Next(pConsole.Stage().Ticks());
+  const Surveys::When when = pSurveys.Next(pConsole.Stage().CurrentLevel(), pConsole.Stage().Ticks());
   TellHead(probed, look.front(), when);
   Block block{fmt::format("{}:{}:", pConsole.Stage().Data().number, pConsole.Stage().CurrentLevel())};
   if (!CanAct(pConsole)) {  // a save holds no panel
     AddLook(block, pConsole);
-    TellBlock(block, when, pSurveys, probed, pEntered);
+    TellBlock(block, pConsole.Stage().CurrentLevel(), when, pSurveys, probed, pEntered);
     return probed;
   }
   const std::string bytes = pConsole.Snapshot();
   if (const auto earlier = pSurveys.Earlier(pConsole, bytes, when)) {
     if (!pEntered) return {};  // nothing new
-    pSurveys.NoteTold(when);
+    pSurveys.NoteTold(pConsole.Stage().CurrentLevel(), when);
     Tell(probed, fmt::format("the same game as at tick {}, so it is not probed again", Surveys::Named(*earlier)));
     return probed;
   }
@@ -819,7 +820,7 @@ Probed Survey(Console& pConsole, Surveys& pSurveys, bool pEntered) {
     PassWithoutAction(readied, aims, pSurveys, probed);
     ProbeAll(moment, readied, aims, pEntered, pSurveys, block, probed);
   }
-  if (!TellBlock(block, when, pSurveys, probed, pEntered)) {
+  if (!TellBlock(block, pConsole.Stage().CurrentLevel(), when, pSurveys, probed, pEntered)) {
     pSurveys.Unsurvey();
     probed.text.clear();
   }
@@ -833,13 +834,13 @@ Probed Probe(Console& pConsole, Surveys& pSurveys, bool pEntered) { return Surve
 Probed ProbeWaiting(Console& pConsole, Surveys& pSurveys, bool pEntered) {
   Probed probed;
   if (!pEntered || pConsole.Game().IsOver()) return probed;
-  const Surveys::When when = pSurveys.Next(pConsole.Stage().Ticks());
+  const Surveys::When when = pSurveys.Next(pConsole.Stage().CurrentLevel(), pConsole.Stage().Ticks());
   TellHead(probed, LinesOf(Look(pConsole.Game(), pConsole.Player())).front(), when);
   Block block{fmt::format("{}:{}:", pConsole.Stage().Data().number, pConsole.Stage().CurrentLevel())};
   if (CanAct(pConsole)) {
     const std::string bytes = pConsole.Snapshot();
     if (const auto earlier = pSurveys.Earlier(pConsole, bytes, when)) {
-      pSurveys.NoteTold(when);
+      pSurveys.NoteTold(pConsole.Stage().CurrentLevel(), when);
       Tell(probed, fmt::format("the same game as at tick {}, so it is not probed again", Surveys::Named(*earlier)));
       return probed;
     }
@@ -852,7 +853,7 @@ Probed ProbeWaiting(Console& pConsole, Surveys& pSurveys, bool pEntered) {
     block.Add(Listed("hints", HintIds(pConsole.Stage())));
     block.Add(DueLine(pConsole.Stage()));
   }
-  TellBlock(block, when, pSurveys, probed, pEntered);
+  TellBlock(block, pConsole.Stage().CurrentLevel(), when, pSurveys, probed, pEntered);
   return probed;
 }
 

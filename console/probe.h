@@ -32,12 +32,17 @@ struct Answer {
 // as it did before is not told again.
 class Surveys {
  public:
-  // A block is named by its tick and, where several were told at one tick, its number among them.
+  // A block is named by its tick and, where several were told of one level at one tick, its number among them.
   using When = std::pair<int, int>;
   static std::string Named(When pWhen);
-  // The name of the next block that is told at that tick; and that it has been told.
-  When Next(int pTick) const { return {pTick, pTick == lastBlock_.first ? lastBlock_.second + 1 : 1}; }
-  void NoteTold(When pWhen) { lastBlock_ = pWhen; }
+  // The name of the next block that is told of the level at that tick; and that it has been told.
+  When Next(int pLevel, int pTick) const {
+    return {pTick, pLevel == lastLevel_ && pTick == lastBlock_.first ? lastBlock_.second + 1 : 1};
+  }
+  void NoteTold(int pLevel, When pWhen) {
+    lastLevel_ = pLevel;
+    lastBlock_ = pWhen;
+  }
 
   // The block in which a game equal to this one was surveyed, if one was; else this one counts as surveyed from now on,
   // in the block named. Equal games differ at most in what the passing of time alone changes: the stage's clock and the
@@ -70,6 +75,7 @@ class Surveys {
     Names lines;
     When when;
   };
+  int lastLevel_ = -1;
   When lastBlock_ = {-1, 0};
   std::vector<Surveyed> surveyed_;
   std::set<std::string, std::less<>> states_;
