@@ -579,20 +579,12 @@ bool IsInTheBar(const Aims& pAims, const Aim* pAim) {
 // What waiting brings; a bare click on each spot, and on each object in the bar; and each object in the bar used on
 // each spot and on each other object in the bar. A use of an item on a spot, each as they were then and with the
 // stage's flags as they were, that was played before is not played again: its answer is taken to be what it was.
-void ProbeAll(const Moment& pMoment, const Copy& pBaseline, const Aims& pAims, bool pEntered, Surveys& pSurveys,
-              Block& pBlock, Probed& pProbed) {
-  // In the middle of an action within a level, what a click finds there and on the items under way; else all.
-  const bool whole = pEntered || pMoment.game.IsAtRest();
+void ProbeAll(const Moment& pMoment, const Copy& pBaseline, const Aims& pAims, bool pEntered,
+              std::future<Played>& pWaited, Surveys& pSurveys, Block& pBlock, Probed& pProbed) {
+  // In the middle of an action within a level nobody waits, and a click is tried on the spots and on the items under
+  // way; else all.
+  const bool whole = pWaited.valid();
   const std::size_t failures = pProbed.failures.size();
-  // Waiting takes the longest, and goes on beside all the rest.
-  std::future<Played> waited;
-  if (whole) {
-    waited = std::async(std::launch::async, [&] {
-      Played played;
-      played.lines = Idle(pMoment.game, pMoment.saved, played.probed);
-      return played;
-    });
-  }
 
   std::vector<std::function<Played()>> jobs;
   std::vector<const Aim*> clicked;
@@ -611,8 +603,12 @@ void ProbeAll(const Moment& pMoment, const Copy& pBaseline, const Aims& pAims, b
   constexpr std::size_t kNone = -1;
   std::vector<Use> uses;
   std::vector<std::size_t> holds(pAims.items.size(), kNone);  // the job of each item's baseline, if it needs one
+  // Within a level, only an item that is new in the bar, or has changed, is used again.
+  std::vector<bool> used(pAims.items.size(), false);
   for (std::size_t item = 0; item < pAims.items.size() && whole; ++item) {
     const Aim& held = pAims.items[item];
+    used[item] = pSurveys.IsNewInTheLevel(fmt::format("{}:{}", held.name, held.fields)) || pEntered;
+    if (!used[item]) continue;
     std::vector<const Aim*> targets;
     for (const Aim& spot : pAims.spots) targets.push_back(&spot);
     for (const Aim& other : pAims.items) {
@@ -655,7 +651,7 @@ void ProbeAll(const Moment& pMoment, const Copy& pBaseline, const Aims& pAims, b
 
   // Told in this order: waiting, the clicks, and each item's uses.
   if (whole) {
-    Played idle = waited.get();
+    Played idle = pWaited.get();
     pProbed.failures.insert(pProbed.failures.begin() + static_cast<std::ptrdiff_t>(failures),
                             idle.probed.failures.begin(), idle.probed.failures.end());
     pBlock.Add("idle", std::move(idle.lines));
@@ -668,6 +664,7 @@ void ProbeAll(const Moment& pMoment, const Copy& pBaseline, const Aims& pAims, b
   AddAnswers(pBlock, "click", nullptr, clicks);
   AddAnswers(pBlock, "click", nullptr, inTheBar, "click in the bar");
   for (std::size_t item = 0; item < pAims.items.size() && whole; ++item) {
+    if (!used[item]) continue;
     const std::string& name = pAims.items[item].name;
     if (holds[item] != kNone && !played[holds[item]].error.empty()) {
       // Told once in the whole run for as long as it says the same.
@@ -813,12 +810,22 @@ Probed Survey(Console& pConsole, Surveys& pSurveys, bool pEntered) {
   // Read once, for the many copies that are made of it.
   const host::SavedGame saved = host::Decode(bytes);
   const Moment moment{pConsole, saved};
+  // Waiting takes the longest, and goes on beside all the rest from the start.
+  std::future<Played> waited;
+  if (pEntered || pConsole.IsAtRest()) {
+    waited = std::async(std::launch::async, [&] {
+      Played played;
+      played.lines = Idle(pConsole, saved, played.probed);
+      return played;
+    });
+  }
   Copy readied(moment);  // the game as the player's next action finds it
   AddLook(block, readied.Game());
   if (CanAct(readied.Game())) {
     Aims aims = AimsIn(readied.Game());
     PassWithoutAction(readied, aims, pSurveys, probed);
-    ProbeAll(moment, readied, aims, pEntered, pSurveys, block, probed);
+    if (pEntered) pSurveys.Enter();
+    ProbeAll(moment, readied, aims, pEntered, waited, pSurveys, block, probed);
   }
   if (!TellBlock(block, pConsole.Stage().CurrentLevel(), when, pSurveys, probed, pEntered)) {
     pSurveys.Unsurvey();

@@ -60,6 +60,11 @@ class Surveys {
   // and the stage's flags.
   const Answer* EarlierUse(std::string_view pUse) const;
   void NoteUse(std::string pUse, const Answer& pAnswer);
+  // Whether an item, as it stands, has not been used on the level's spots since the level was entered; from now on it
+  // has.
+  bool IsNewInTheLevel(std::string pItem) { return itemsInTheLevel_.insert(std::move(pItem)).second; }
+  // A level has been entered.
+  void Enter() { itemsInTheLevel_.clear(); }
 
   // The block in which the same lines were told last under this key, if they were, and each of the tries that they
   // answer for was told last by them; else they count as told now, in the block named.
@@ -81,6 +86,7 @@ class Surveys {
   std::set<std::string, std::less<>> states_;
   std::set<std::string, std::less<>> timedFlags_;
   std::map<std::string, Answer, std::less<>> uses_;
+  std::set<std::string, std::less<>> itemsInTheLevel_;
   std::map<std::string, Told, std::less<>> told_;
   std::map<std::string, std::string, std::less<>> lastTold_;  // the key under which each try was told last
 };
