@@ -91,6 +91,7 @@ std::unique_ptr<Console> Console::LoadedCopy(const host::SavedGame& pSaved, Obse
   auto copy = std::make_unique<Console>(catalogue_, library_, options_, std::move(pObserver));
   copy->Player().Load(pSaved);
   copy->Game().SetWorking(game_->Working());
+  copy->Game().SetUnsaved(game_->Unsaved());
   return copy;
 }
 

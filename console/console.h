@@ -37,8 +37,10 @@ class Console {
   // A save of this moment that costs the game nothing: unlike Save(), it lets no tick pass and ends no action, and so
   // calls only OnSave.
   std::string Snapshot() { return game_->Save(); }
-  // Another game, started up as this one was, that has loaded the bytes and then taken this one's working variables,
-  // which no save holds, so that it answers as this one would. It tells its events to the observer.
+  // Another game, started up as this one was, that has loaded the bytes and then taken what no save holds: this one's
+  // working variables and what its engine holds, the music and loops that play, the random numbers, the particle
+  // effects that run and whether the bar is hidden, so that it answers as this one would. It tells its events to the
+  // observer.
   std::unique_ptr<Console> LoadedCopy(std::string_view pBytes, Observer pObserver) const;
   // The same, for a save that has been read already, which spares a copy made again and again the reading.
   std::unique_ptr<Console> LoadedCopy(const host::SavedGame& pSaved, Observer pObserver) const;

@@ -23,7 +23,10 @@ int main(int pCount, char** pWords) try {
   app.add_flag("--phone", arguments.game.phone, "Play on a phone");
   app.add_flag("--trace", arguments.trace, "Tell every request to the engine, and the log");
   app.add_flag("--probe", arguments.probe,
-               "On entering a level, tell what a click and each carried object bring on its spots, and waiting there");
+               "On entering a level, and at each new turn within it, tell what a click and each carried object bring "
+               "on its spots, and waiting there");
+  app.add_flag("--probe-waiting", arguments.probeWaiting,
+               "On entering a level, tell only the hints, what is due and what waiting there brings");
   app.add_option("SCRIPT", arguments.scripts, "Files of commands, or - for the input; none plays the walkthroughs");
   CLI11_PARSE(app, pCount, pWords);
 

@@ -31,7 +31,7 @@ class Program {
 
   bool Run() {
     NoteFailures("at the start");
-    ProbeOnEntry("at the start");
+    ProbeAfter("at the start");
     if (arguments_.scripts.empty()) PlayWalkthroughs();
     for (const std::string& name : arguments_.scripts) {
       if (name == "-") {
@@ -85,13 +85,15 @@ class Program {
       host::Fail("{}: {}", pWhere, error.what());
     }
     NoteFailures(pWhere);
-    ProbeOnEntry(pWhere);
+    ProbeAfter(pWhere);
   }
 
-  void ProbeOnEntry(std::string_view pWhere) {
-    if (!arguments_.probe || console_.Remembered().levelsEntered == entriesProbed_) return;
+  void ProbeAfter(std::string_view pWhere) {
+    if (!arguments_.probe && !arguments_.probeWaiting) return;
+    const bool entered = console_.Remembered().levelsEntered != entriesProbed_;
     entriesProbed_ = console_.Remembered().levelsEntered;
-    const Probed probed = Probe(console_, surveys_);
+    const Probed probed =
+        arguments_.probe ? Probe(console_, surveys_, entered) : ProbeWaiting(console_, surveys_, entered);
     transcript_.Answer(probed.text);
     for (const std::string& failure : probed.failures) Complain(fmt::format("{}: in a probe: {}", pWhere, failure));
   }

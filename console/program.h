@@ -18,7 +18,8 @@ struct Arguments {
   std::optional<int> stage = {};
   host::GameOptions game = {};
   bool trace = false;
-  bool probe = false;                     // at each entry into a level, what each spot there answers to a click
+  bool probe = false;                     // at each entry into a level and each new turn, what its spots answer
+  bool probeWaiting = false;              // at each entry into a level, what waiting there brings
   std::vector<std::string> scripts = {};  // "-" is the input; none means the walkthroughs
 };
 

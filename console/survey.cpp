@@ -80,7 +80,7 @@ Names Idle(const Console& pConsole, const host::SavedGame& pSaved, Probed& pProb
     if (pEvent.kind == host::EventKind::kTick) return tally.Tick();
     if (IsToldInProbes(pEvent.kind)) tally.Add(pEvent);
   });
-  copy->Player().GetReady();  // the tick that passes before any action after a load
+  // From the tick that passes after any load, which is the first tick of waiting in the game that is copied.
   listening = true;
   const int idle = IdleTicks(copy->Game().Options());
   try {

@@ -15,7 +15,8 @@ namespace qv::console {
 
 // Longer than the longest wait of the game's timing, the four minutes of silence (12000 ticks) after which a
 // background of stage 0 may start its track, and a second more, in which a track that may start does all but surely
-// (the chance is 8 in 20 a tick). The copy starts with the music silent, as a fresh start-up does. Of the other waits
+// (the chance is 8 in 20 a tick). The copy goes on with the music of the running game, so where a track still plays
+// the silence begins only once it has ended, and the next track may come after the idle's end. Of the other waits
 // that a player who does nothing meets, none is as long: the music's elsewhere, its first waits, the balloons' repeats
 // and the paper's sparkle of stage 0, which rests three minutes between its half minutes. The five minutes within which
 // a stage must be ended for an achievement are longer, but nothing shows them before the stage's end.

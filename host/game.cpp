@@ -64,6 +64,20 @@ void Game::Load(SavedGame pSaved) {
   Settle();
 }
 
+EngineState Game::Unsaved() const {
+  return {.audio = audio_.NowPlaying(),
+          .random = random_,
+          .effects = stage_->RunningEffects(),
+          .barHidden = stage_->Bar().hidden};
+}
+
+void Game::SetUnsaved(const EngineState& pState) {
+  audio_.PlayOn(pState.audio);
+  random_ = pState.random;
+  stage_->RunEffectsOn(pState.effects);
+  stage_->Bar().hidden = pState.barHidden;
+}
+
 std::optional<CellImage> Game::FindImage(std::string_view pImageId) const {
   const ImageData* image = stage_->Data().FindImage(pImageId);
   if (image == nullptr) return std::nullopt;

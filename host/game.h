@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -25,6 +26,17 @@ struct GameOptions {
   bool phone = false;
   std::uint32_t seed = 1;
   bool oneStage = false;  // play ends with the stage, and the next one's data is not needed
+};
+
+// What the engine holds that a save leaves out, and the next ticks read: what plays, where the random numbers stand,
+// the particle effects that run and whether the bar is hidden. A game started up anew to load a save has none of it:
+// its music is silent, its random numbers are a fresh start-up's, and the load stops its loops, ambience and effects
+// and shows the bar.
+struct EngineState {
+  SilentAudio::Playing audio;
+  std::mt19937 random;
+  std::map<int, TimedEffect::Running> effects;  // by their objects' ids
+  bool barHidden = false;
 };
 
 // One run of the game, from its start-up on. Begin() or Load() must come before all else.
@@ -56,6 +68,9 @@ class Game final : public GameContext {
   // What the behaviours keep outside their objects, which a save does not hold.
   WorkingValues Working() const { return behaviours_.Registry().Working(); }
   void SetWorking(const WorkingValues& pValues) { behaviours_.Registry().SetWorking(pValues); }
+  // So a game that has loaded this one's save, and taken its working values, goes on as this one would.
+  EngineState Unsaved() const;
+  void SetUnsaved(const EngineState& pState);
   int NewObjectId() { return ++lastObjectId_; }
 
   SilentAudio& Audio() override { return audio_; }

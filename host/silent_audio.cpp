@@ -1,39 +1,59 @@
 #include "host/silent_audio.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "host/stage_data.h"
 
 namespace qv::host {
 
 void SilentAudio::Advance() {
-  if (trackLoops_) return;
-  if (trackTicksLeft_ > 0) {
-    --trackTicksLeft_;
-  } else if (silence_ < kLargestNumber) {
-    ++silence_;
+  if (now_.trackLoops) return;
+  if (now_.trackTicksLeft > 0) {
+    --now_.trackTicksLeft;
+  } else if (now_.silence < kLargestNumber) {
+    ++now_.silence;
   }
 }
 
 void SilentAudio::StopLoopsAndAmbience() {
-  loops_.clear();
-  loopVolume_ = kFullVolume;
-  ambience_.clear();
+  now_.loops.clear();
+  now_.loopVolume = kFullVolume;
+  now_.ambience.clear();
+}
+
+void SilentAudio::PlayOn(const Playing& pPlaying) {
+  std::map<LoopHandle, std::string> loops;
+  for (const auto& loop : pPlaying.loops) {
+    const auto again = std::find_if(now_.loops.begin(), now_.loops.end(),
+                                    [&](const auto& pLoop) { return pLoop.second == loop.second; });
+    if (again != now_.loops.end()) {
+      loops.insert(now_.loops.extract(again));
+    } else {
+      loops.insert(loop);
+    }
+  }
+  now_ = pPlaying;
+  now_.loops = std::move(loops);
 }
 
 void SilentAudio::PlaySample(std::string_view pSampleId) { events_.Report(EventKind::kSample, pSampleId); }
 
 LoopHandle SilentAudio::StartLoop(std::string_view pSampleId) {
   events_.Report(EventKind::kLoop, pSampleId);
-  loops_.emplace(++lastHandle, pSampleId);
+  now_.loops.emplace(++lastHandle, pSampleId);
   return lastHandle;
 }
 
 void SilentAudio::StopLoop(LoopHandle pHandle) {
-  if (const auto loop = loops_.extract(pHandle)) events_.Report(EventKind::kRequest, "stop loop", "{}", loop.mapped());
+  if (const auto loop = now_.loops.extract(pHandle)) {
+    events_.Report(EventKind::kRequest, "stop loop", "{}", loop.mapped());
+  }
 }
 
 void SilentAudio::RampLoopVolume(int pVolume, int pTicks) {
   events_.Report(EventKind::kRequest, "loop volume", "{}, {} ticks", pVolume, pTicks);
-  loopVolume_ = pVolume;
+  now_.loopVolume = pVolume;
 }
 
 void SilentAudio::PlayTrack(std::string_view pTrack) {
@@ -49,24 +69,24 @@ void SilentAudio::PlayTrack(std::string_view pTrack, const TrackOptions& pOption
 
 void SilentAudio::ClearMusic(int pFade) {
   events_.Report(EventKind::kRequest, "clear music", "{}", pFade);
-  trackTicksLeft_ = 0;
-  trackLoops_ = false;
+  now_.trackTicksLeft = 0;
+  now_.trackLoops = false;
 }
 
 void SilentAudio::StartAmbience(std::string_view pLoop, int pFadeIn) {
   events_.Report(EventKind::kAmbience, pLoop, "{}", pFadeIn);
-  ambience_ = pLoop;
+  now_.ambience = pLoop;
 }
 
 void SilentAudio::FadeOutAmbience(int pTicks) {
   events_.Report(EventKind::kRequest, "fade out ambience", "{} ticks", pTicks);
-  ambience_.clear();
+  now_.ambience.clear();
 }
 
 void SilentAudio::StartTrack(bool pLoop) {
-  trackTicksLeft_ = kTrackLength;
-  trackLoops_ = pLoop;
-  silence_ = 0;
+  now_.trackTicksLeft = kTrackLength;
+  now_.trackLoops = pLoop;
+  now_.silence = 0;
 }
 
 }  // namespace qv::host

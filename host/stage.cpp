@@ -1,6 +1,7 @@
 #include "host/stage.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -182,6 +183,21 @@ void Stage::LookAtPointer() {
     look_.sparkle = sparkle;
     events_.Report(EventKind::kSparkle, sparkle);
   });
+}
+
+std::map<int, TimedEffect::Running> Stage::RunningEffects() const {
+  std::map<int, TimedEffect::Running> effects;
+  for (const auto& live : roster_.All()) {
+    if (auto running = live->effect.Now()) effects.emplace(live->obj.id, std::move(*running));
+  }
+  return effects;
+}
+
+void Stage::RunEffectsOn(const std::map<int, TimedEffect::Running>& pEffects) {
+  for (const auto& live : roster_.All()) {
+    const auto effect = pEffects.find(live->obj.id);
+    live->effect.RunOn(effect != pEffects.end() ? std::optional(effect->second) : std::nullopt);
+  }
 }
 
 LiveObject& Stage::Add(const ObjectData& pSource, LevelObjectFields pFields, int pLevel) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -65,6 +66,10 @@ class Stage final : public StagePlay {
   // In place of Begin(). Throws an Error when the save does not fit the data; only Resume() runs callbacks.
   void Restore(SavedGame pSaved);
   void Resume();
+  // The particle effects that run, by their objects' ids, which no save holds.
+  std::map<int, TimedEffect::Running> RunningEffects() const;
+  // After a load of another game's save, which lost the effects: those run on as they stand there, and no others.
+  void RunEffectsOn(const std::map<int, TimedEffect::Running>& pEffects);
 
   SlotBar& Bar() override { return bar_; }
   HintList& Hints() override { return hints_; }

@@ -27,11 +27,13 @@ std::vector<DataFile> ReadDataFiles(const std::filesystem::path& pFolder) {
 std::filesystem::path StageLibrary::FolderOf(int pStage) const { return root_ / fmt::format("s{:02}", pStage); }
 
 const StageData& StageLibrary::Get(int pStage) {
-  if (!stages_.contains(pStage)) Add(ReadStage(pStage, ReadDataFiles(FolderOf(pStage))));
-  return stages_.at(pStage);
+  const std::lock_guard lock(mutex_);
+  if (const auto stage = stages_.find(pStage); stage != stages_.end()) return stage->second;
+  return stages_.emplace(pStage, ReadStage(pStage, ReadDataFiles(FolderOf(pStage)))).first->second;
 }
 
 void StageLibrary::Add(StageData pStage) {
+  const std::lock_guard lock(mutex_);
   const int number = pStage.number;
   stages_.emplace(number, std::move(pStage));
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <utility>
 
 #include "host/stage_data.h"
@@ -10,7 +11,8 @@ namespace qv::host {
 
 inline constexpr int kLastStage = 7;
 
-// The level data under one folder. A stage is read when it is first asked for, and any number of games can share it.
+// The level data under one folder. A stage is read when it is first asked for, and any number of games can share it,
+// also on several threads.
 class StageLibrary {
  public:
   explicit StageLibrary(std::filesystem::path pRoot = {}) : root_(std::move(pRoot)) {}
@@ -25,6 +27,7 @@ class StageLibrary {
 
  private:
   std::filesystem::path root_;
+  std::mutex mutex_;  // over the stages, of which none goes once it has come
   std::map<int, StageData> stages_;
 };
 

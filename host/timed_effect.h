@@ -13,6 +13,12 @@ namespace qv::host {
 // A particle effect that is nothing but its length.
 class TimedEffect final : public ParticleEffect {
  public:
+  // What runs, which a load loses.
+  struct Running {
+    std::string systemId;
+    int ticksLeft = 0;
+  };
+
   TimedEffect(std::string_view pOwnerName, const StageData& pStage, EventSink& pEvents)
       : ownerName_(pOwnerName), stage_(pStage), events_(pEvents) {}
 
@@ -24,6 +30,14 @@ class TimedEffect final : public ParticleEffect {
     if (IsPlayingOut()) --ticksLeft_;
   }
   void Lose() { ticksLeft_ = 0; }
+  std::optional<Running> Now() const {
+    return IsRunning() ? std::optional<Running>({systemId_, ticksLeft_}) : std::nullopt;
+  }
+  // Runs on from where another game's effect stands, or is lost, without a report.
+  void RunOn(const std::optional<Running>& pRunning) {
+    ticksLeft_ = pRunning ? pRunning->ticksLeft : 0;
+    if (pRunning) systemId_ = pRunning->systemId;
+  }
 
   bool IsRunning() const override { return ticksLeft_ != 0; }
   bool HasFinished() const override { return ticksLeft_ == 0; }

@@ -99,10 +99,13 @@ void CheckNamelessFlag(const Console& pConsole) {
 // Before a line of the script; the transcript is null unless the game is told.
 using BeforeLine = std::function<void(Console&, const std::string&, console::Transcript*)>;
 
+// What a transcript adds of the probes: all that `qv-play --probe` does, or what `qv-play --probe-waiting` does.
+enum class Probes { kNone, kAll, kWaiting };
+
 struct Playing {
   BeforeLine beforeLine = {};
   Told* told = nullptr;  // then it tells the game as `qv-play --trace` does
-  bool probes = false;   // and, at each entry into a level, what `qv-play --probe` adds
+  Probes probes = Probes::kNone;
 };
 
 void PlayWalkthrough(int pStage, const GameOptions& pOptions, const Playing& pPlaying = {}) {
@@ -120,16 +123,18 @@ void PlayWalkthrough(int pStage, const GameOptions& pOptions, const Playing& pPl
   };
   int entries = 0;
   console::Surveys surveys;
-  const auto probeOnEntry = [&] {
-    if (told == nullptr || !pPlaying.probes || console.Remembered().levelsEntered == entries) return;
+  const auto probeAfter = [&] {
+    if (told == nullptr || pPlaying.probes == Probes::kNone) return;
+    const bool entered = console.Remembered().levelsEntered != entries;
     entries = console.Remembered().levelsEntered;
-    const console::Probed probed = console::Probe(console, surveys);
+    const console::Probed probed = pPlaying.probes == Probes::kAll ? console::Probe(console, surveys, entered)
+                                                                   : console::ProbeWaiting(console, surveys, entered);
     transcript.Answer(probed.text);
     if (!probed.failures.empty()) host::Fail("in a probe: {}", probed.failures.front());
   };
 
   try {
-    probeOnEntry();
+    probeAfter();
   } catch (const host::Error& error) {
     FAIL() << fmt::format("in the start-up: {}\nin {}", error.what(), CommandLine(pStage, pOptions));
   }
@@ -142,7 +147,7 @@ void PlayWalkthrough(int pStage, const GameOptions& pOptions, const Playing& pPl
       if (told != nullptr) transcript.Line(line);
       const std::string answer = console.Execute(line);
       if (told != nullptr) transcript.Answer(answer);
-      probeOnEntry();
+      probeAfter();
       noteEnd();
       CheckInvariants(console);
       CheckNamelessFlag(console);
@@ -233,14 +238,13 @@ class RandomGame {
 
 }  // namespace
 
-void TestWalkthrough(int pStage) {
-  const GameOptions variants[] = {{},
-                                  {.casual = true},
-                                  {.tablet = true},
-                                  {.phone = true},
-                                  {.seed = 2},
-                                  {.seed = 3},
-                                  {.casual = true, .tablet = true, .phone = true, .seed = 4}};
+void TestWalkthrough(int pStage, bool pPlain) {
+  // The plain mode is surveyed, which takes the longest, and so it is a test of its own.
+  const std::vector<GameOptions> variants =
+      pPlain ? std::vector<GameOptions>{{}}
+             : std::vector<GameOptions>{{.casual = true}, {.tablet = true},
+                                        {.phone = true},  {.seed = 2},
+                                        {.seed = 3},      {.casual = true, .tablet = true, .phone = true, .seed = 4}};
   // Of the modes whose transcript has changed, the first is shown.
   const std::string folder = fmt::format("s{:02}", pStage);
   std::string difference;
@@ -249,7 +253,8 @@ void TestWalkthrough(int pStage) {
   for (const GameOptions& options : variants) {
     Told told;
     const std::string mode = ModeName(options);
-    PlayWalkthrough(pStage, options, {.told = &told, .probes = mode == "plain"});
+    const Probes probes = mode == "plain" ? Probes::kAll : mode == "casual" ? Probes::kWaiting : Probes::kNone;
+    PlayWalkthrough(pStage, options, {.told = &told, .probes = probes});
     if (testing::Test::HasFatalFailure()) return;
     files.push_back(mode + ".txt");
     std::string change = CompareWithRecord(told, fmt::format("{}/{}", folder, files.back()));
@@ -258,10 +263,16 @@ void TestWalkthrough(int pStage) {
       alsoChanged.push_back(mode);
       continue;
     }
-    difference = fmt::format("{}See it all with: {} --trace\n", change, CommandLine(pStage, options));
+    difference = fmt::format("{}See it all with: {} --trace{}\n", change, CommandLine(pStage, options),
+                             probes == Probes::kAll       ? " --probe"
+                             : probes == Probes::kWaiting ? " --probe-waiting"
+                                                          : "");
   }
-  for (const bool fresh : {false, true}) files.push_back(ReloadingRecord(fresh));
-  difference += StrayRecords(folder, files);
+  if (!pPlain) {
+    files.emplace_back("plain.txt");
+    for (const bool fresh : {false, true}) files.push_back(ReloadingRecord(fresh));
+    difference += StrayRecords(folder, files);
+  }
   if (difference.empty()) return;
   ADD_FAILURE() << difference
                 << (alsoChanged.empty() ? "" : fmt::format("These differ too: {}\n", fmt::join(alsoChanged, ", ")))
