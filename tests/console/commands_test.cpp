@@ -199,11 +199,9 @@ TEST(Probe, TellsWhatEachSpotAnswersInACopyAndLeavesTheGameAsItWas) {
             "?    +1 log clock OnUpdate 0 (12050 times)\n"
             "? click tub 0\n"
             "?       log tub OnClick 0\n"
-            "?    +3\n"
             "? click tub 2\n"
             "?       log fog OnClick 0\n"
             "?       log tub OnClick 2\n"
-            "?    +3\n"
             "? click door 0\n"
             "?       log door OnClick 0\n"
             "?       complete level (to level 0, transition 0)\n"
@@ -225,11 +223,13 @@ TEST(Probe, TellsWhatEachSpotAnswersInACopyAndLeavesTheGameAsItWas) {
             "? click trap 0\n"
             "?       log trap OnClick 0\n"
             "?       failed invariant: trap (probe): it was told to\n"
-            "?    +3\n"
             "? click fog 0, taken by tub 2\n"
             "?       log fog OnClick 0\n"
             "?       log tub OnClick 2\n"
-            "?    +3\n"
+            "? click mug 0\n"
+            "?       hold (mug)\n"
+            "?       log mug OnMoused\n"
+            "?       log mug OnClick 0\n"
             "? use mug on tub 0\n"
             "?    +1 log tub OnClick 0 with mug\n"
             "?    +4\n"
@@ -283,10 +283,8 @@ TEST(Probe, LeavesToTimeWhatKeepsTheGameFromRestWithoutTheTry) {
   Scene scene(R"(object = [{name = "lamp", behaviour = "probe"}, {name = "veil", behaviour = "probe"}])", WithProps());
   scene.Object("veil").opacity.Start(0, 255, 1000);
   console::Surveys surveys;
-  EXPECT_THAT(console::Probe(scene.Console(), surveys).text, HasSubstr("? click lamp 0\n"
-                                                                       "?       log lamp OnClick 0\n"
-                                                                       "?   +50\n"
-                                                                       "? click veil 0\n"));
+  EXPECT_THAT(console::Probe(scene.Console(), surveys).text,
+              HasSubstr("? click lamp 0\n?       log lamp OnClick 0\n? click veil 0\n"));
 }
 
 // In casual mode the wait is longer, as the hint sparkles come too.
@@ -380,7 +378,6 @@ spawn = [{name = "ash", behaviour = "probe", polygons = 0}]
   }
 }
 
-// What fails while such an item is taken up fails the probe, though nothing is used and nothing is told.
 // A block that tells all that an earlier one told, but for the moment, is told in a line.
 TEST(Probe, FoldsABlockThatTellsAllAsAnEarlierOne) {
   Scene scene(R"(object = [{name = "tub", behaviour = "probe"}, {name = "clock", behaviour = "ticker", polygons = 0}])",
@@ -392,6 +389,23 @@ TEST(Probe, FoldsABlockThatTellsAllAsAnEarlierOne) {
   EXPECT_EQ(console::Probe(scene.Console(), surveys).text, "? stage 0, level 0, tick 1\n? all else as at tick 0\n");
 }
 
+// Within a level a moment is surveyed only where the level stands as at none before: time alone changes nothing that
+// counts, a state does, and then only what differs is told.
+TEST(Probe, WithinALevelTellsOnlyAMomentThatStandsOtherwise) {
+  Scene scene(R"(object = [{name = "tub", behaviour = "probe"}, {name = "clock", behaviour = "ticker", polygons = 0}])",
+              WithProps());
+  console::Surveys surveys;
+  EXPECT_THAT(console::Probe(scene.Console(), surveys).text, HasSubstr("? states: tub 0, clock 0\n"));
+  EXPECT_EQ(console::Probe(scene.Console(), surveys, false).text, "");
+  scene.Wait(3);
+  EXPECT_EQ(console::Probe(scene.Console(), surveys, false).text, "");
+  scene.Object("tub").state = 5;
+  EXPECT_EQ(console::Probe(scene.Console(), surveys, false).text,
+            "? stage 0, level 0, tick 3\n? states: tub 5, clock 0\n? all else as at tick 0\n");
+  EXPECT_EQ(console::Probe(scene.Console(), surveys, false).text, "");
+}
+
+// What fails while such an item is taken up fails the probe, though nothing is used and nothing is told.
 TEST(Probe, FailsOnAnInvariantThatFailsWhileAnItemIsTakenUpInVain) {
   Scene scene(R"(
 object = [
@@ -404,7 +418,8 @@ spawn = [{name = "ash", behaviour = "probe", polygons = 0}]
   console::Surveys surveys;
   const console::Probed probed = console::Probe(scene.Console(), surveys);
   EXPECT_THAT(probed.text, HasSubstr("? hold paper: paper did not come onto the pointer\n"));
-  EXPECT_THAT(probed.failures, ElementsAre("hold paper: failed invariant: paper (item): it was told to"));
+  EXPECT_THAT(probed.failures, ElementsAre("click paper 0: failed invariant: paper (item): it was told to",
+                                           "hold paper: failed invariant: paper (item): it was told to"));
 }
 
 }  // namespace

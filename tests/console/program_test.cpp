@@ -69,14 +69,25 @@ TEST_F(Program, PlaysAllStagesAsOneGameEachFromAnEmptyBar) {
   EXPECT_THAT(out, testing::EndsWith("stage 7 complete\ngame complete\n"));
 }
 
-TEST_F(Program, ProbesEachLevelAsItIsEnteredAndFailsOnAProbesInvariant) {
+TEST_F(Program, ProbesEachLevelAsItIsEnteredAndAsItComesToStandOtherwiseAndFailsOnAProbesInvariant) {
   Write("s03/walkthrough.txt", "click tree\nclick door\n");
   EXPECT_FALSE(Play({.stage = 3, .probe = true}));
   EXPECT_THAT(out, testing::StartsWith(
                        "      level 1\n      ? stage 3, level 1, tick 0\n      ? click: door 0, tree 0, trap 0\n"));
   EXPECT_THAT(out, HasSubstr("      ? click tree 0\n      ?       log tree OnClick 0\n      ?       spawn apple\n"));
-  EXPECT_THAT(out, testing::EndsWith("\n> click tree\n      spawn apple\n> click door\n   +1\nstage 3 complete\n"));
-  EXPECT_EQ(errors, "at the start: in a probe: click trap 0: failed invariant: trap (probe): it was told to\n");
+  // Once the apple is in the bar, what it brings is new, and so is leaving with it; the rest is as it was.
+  EXPECT_THAT(out,
+              HasSubstr("\n> click tree\n      spawn apple\n      ? stage 3, level 1, tick 0 (2)\n      ? bar: apple\n"
+                        "      ? click door 0\n"));
+  EXPECT_THAT(out, HasSubstr("      ? click apple 0\n      ?       hold\n"));
+  EXPECT_THAT(out, testing::EndsWith("      ? all else as at tick 0\n> click door\n   +1\nstage 3 complete\n"));
+  EXPECT_THAT(errors,
+              AllOf(testing::StartsWith(
+                        "at the start: in a probe: click trap 0: failed invariant: trap (probe): it was told to\n"),
+                    HasSubstr("s03/walkthrough.txt:1: in a probe: click trap 0: failed invariant: trap (probe): it was "
+                              "told to\n"),
+                    HasSubstr("s03/walkthrough.txt:1: in a probe: use apple on trap 0: failed invariant: trap (probe): "
+                              "it was told to\n")));
 }
 
 TEST_F(Program, FailsWithOneLineWhenTheGameCannotGoOn) {
