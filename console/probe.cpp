@@ -815,7 +815,8 @@ Probed Survey(Console& pConsole, Surveys& pSurveys, bool pEntered) {
   if (pEntered || pConsole.IsAtRest()) {
     waited = std::async(std::launch::async, [&] {
       Played played;
-      played.lines = Idle(pConsole, saved, played.probed);
+      played.lines =
+          Idle(pConsole, saved, played.probed, pEntered ? std::nullopt : std::optional<int>(kIdleWithinALevelTicks));
       return played;
     });
   }

@@ -72,7 +72,7 @@ std::string DueLine(host::Stage& pStage) {
   return Listed("due", steps);
 }
 
-Names Idle(const Console& pConsole, const host::SavedGame& pSaved, Probed& pProbed) {
+Names Idle(const Console& pConsole, const host::SavedGame& pSaved, Probed& pProbed, std::optional<int> pTicks) {
   Tally tally;
   bool listening = false;
   const auto copy = pConsole.LoadedCopy(pSaved, [&](const host::Event& pEvent) {
@@ -82,7 +82,7 @@ Names Idle(const Console& pConsole, const host::SavedGame& pSaved, Probed& pProb
   });
   // From the tick that passes after any load, which is the first tick of waiting in the game that is copied.
   listening = true;
-  const int idle = IdleTicks(copy->Game().Options());
+  const int idle = pTicks.value_or(IdleTicks(copy->Game().Options()));
   try {
     for (int ticks = 0; ticks < idle && !copy->Game().IsOver(); ++ticks) copy->Player().Wait();
   } catch (const host::Error& error) {

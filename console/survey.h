@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,10 @@ constexpr int kIdleTicks = 12'000 + 50;
 // clock reads 601 at the tick 30050, and 632 at 31600). A second more, as above.
 constexpr int kCasualIdleTicks = (601 + 31) * 50 + 50;
 int IdleTicks(const host::GameOptions& pOptions);
+// Within a level, once it has been surveyed on entering it, waiting is told for half a minute, in which what a step has
+// set going comes (a balloon's or a hint's timer, a sparkle, an idle animation) and the music's first wait ends; the
+// level's long waits are told at its entries.
+constexpr int kIdleWithinALevelTicks = 1'500 + 50;
 
 // Drawing and the pointer's answers are told again after each action, and say nothing of what the player did. The
 // ticks are counted, so that what comes later says when.
@@ -62,8 +67,8 @@ class Tally {
   int ticks_ = 0;
 };
 
-// What comes while the player does nothing for IdleTicks(), played in a copy loaded from the save: "idle N ticks",
-// and under it what came, as a Tally tells it.
-Names Idle(const Console& pConsole, const host::SavedGame& pSaved, Probed& pProbed);
+// What comes while the player does nothing for that many ticks, IdleTicks() unless told, played in a copy loaded from
+// the save: "idle N ticks", and under it what came, as a Tally tells it.
+Names Idle(const Console& pConsole, const host::SavedGame& pSaved, Probed& pProbed, std::optional<int> pTicks = {});
 
 }  // namespace qv::console
