@@ -654,7 +654,9 @@ void ProbeAll(const Moment& pMoment, const Copy& pBaseline, const Aims& pAims, b
     Played idle = pWaited.get();
     pProbed.failures.insert(pProbed.failures.begin() + static_cast<std::ptrdiff_t>(failures),
                             idle.probed.failures.begin(), idle.probed.failures.end());
-    pBlock.Add("idle", std::move(idle.lines));
+    // Waiting at an entry and within a level are told apart, since they wait for long and short.
+    const std::string key = idle.lines.front();
+    pBlock.Add(key, std::move(idle.lines));
   }
   Alike clicks;
   Alike inTheBar;

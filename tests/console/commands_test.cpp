@@ -401,7 +401,8 @@ TEST(Probe, WithinALevelTellsOnlyAMomentThatStandsOtherwise) {
   EXPECT_EQ(console::Probe(scene.Console(), surveys, false).text, "");
   scene.Object("tub").state = 5;
   EXPECT_EQ(console::Probe(scene.Console(), surveys, false).text,
-            "? stage 0, level 0, tick 3\n? states: tub 5, clock 0\n? all else as at tick 0\n");
+            "? stage 0, level 0, tick 3\n? states: tub 5, clock 0\n? idle 1550 ticks\n"
+            "?    +1 log clock OnUpdate 0 (1550 times)\n? all else as at tick 0\n");
   EXPECT_EQ(console::Probe(scene.Console(), surveys, false).text, "");
 }
 

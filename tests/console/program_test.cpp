@@ -78,7 +78,7 @@ TEST_F(Program, ProbesEachLevelAsItIsEnteredAndAsItComesToStandOtherwiseAndFails
   // Once the apple is in the bar, what it brings is new, and so is leaving with it; the rest is as it was.
   EXPECT_THAT(out,
               HasSubstr("\n> click tree\n      spawn apple\n      ? stage 3, level 1, tick 0 (2)\n      ? bar: apple\n"
-                        "      ? click door 0\n"));
+                        "      ? idle 1550 ticks\n      ?       nothing\n      ? click door 0\n"));
   EXPECT_THAT(out, HasSubstr("      ? click apple 0\n      ?       hold\n"));
   EXPECT_THAT(out, testing::EndsWith("      ? all else as at tick 0\n> click door\n   +1\nstage 3 complete\n"));
   EXPECT_THAT(errors,
