@@ -793,6 +793,7 @@ Probed Survey(Console& pConsole, Surveys& pSurveys, bool pEntered) {
     return probed;
   }
   if (!pEntered && (!CanAct(pConsole) || !pSurveys.IsNewState(pConsole))) return probed;
+  if (pEntered) pSurveys.Enter();
   const Surveys::When when = pSurveys.Next(pConsole.Stage().CurrentLevel(), pConsole.Stage().Ticks());
   TellHead(probed, look.front(), when);
   Block block{fmt::format("{}:{}:", pConsole.Stage().Data().number, pConsole.Stage().CurrentLevel())};
@@ -827,8 +828,11 @@ Probed Survey(Console& pConsole, Surveys& pSurveys, bool pEntered) {
   if (CanAct(readied.Game())) {
     Aims aims = AimsIn(readied.Game());
     PassWithoutAction(readied, aims, pSurveys, probed);
-    if (pEntered) pSurveys.Enter();
     ProbeAll(moment, readied, aims, pEntered, waited, pSurveys, block, probed);
+  }
+  if (waited.valid()) {  // nobody waits where the readied copy cannot act, but what failed meanwhile counts
+    Played idle = waited.get();
+    for (std::string& failure : idle.probed.failures) probed.failures.push_back(std::move(failure));
   }
   if (!TellBlock(block, pConsole.Stage().CurrentLevel(), when, pSurveys, probed, pEntered)) {
     pSurveys.Unsurvey();
